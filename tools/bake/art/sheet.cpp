@@ -1,0 +1,201 @@
+#include "sheet.h"
+
+#include <libxml/parser.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace bake {
+namespace {
+
+using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+using Palette = std::map<std::string, std::string>;
+
+constexpr std::size_t COLOUR_LENGTH = std::string_view("#rrggbb").size();
+
+const xmlChar* Xml(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+bool IsNamed(const xmlNode* node, const char* name) {
+    return xmlStrEqual(node->name, Xml(name));
+}
+
+std::optional<std::string> Attribute(const xmlNode* node, const char* name) {
+    xmlChar* value = xmlGetProp(node, Xml(name));
+    if (!value) return std::nullopt;
+    std::string text = reinterpret_cast<const char*>(value);
+    xmlFree(value);
+    return text;
+}
+
+std::string Markup(xmlNode* node) {
+    const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
+    xmlNodeDump(buffer.get(), node->doc, node, 0, 0);
+    return reinterpret_cast<const char*>(xmlBufferContent(buffer.get()));
+}
+
+Document Parse(const std::filesystem::path& file) {
+    Document document(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
+    if (!document) throw std::runtime_error("cannot read " + file.filename().string() + " as XML");
+    return document;
+}
+
+std::string LowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::map<std::string, Palette> ReadPalettes(const std::filesystem::path& file) {
+    try {
+        std::map<std::string, Palette> palettes;
+        for (const auto& [name, colours] : nlohmann::json::parse(std::ifstream(file)).get<decltype(palettes)>()) {
+            for (const auto& [from, to] : colours) palettes[name][LowerCase(from)] = to;
+        }
+        return palettes;
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+std::string Recolour(std::string markup, const Palette& palette) {
+    for (auto at = markup.find('#'); at != std::string::npos; at = markup.find('#', at + 1)) {
+        const auto swap = palette.find(LowerCase(markup.substr(at, COLOUR_LENGTH)));
+        if (swap != palette.end()) markup.replace(at, COLOUR_LENGTH, swap->second);
+    }
+    return markup;
+}
+
+template <std::size_t COUNT>
+std::array<double, COUNT> Numbers(std::string text, const std::string& attribute) {
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream stream(text);
+    std::array<double, COUNT> numbers{};
+    for (double& number : numbers) stream >> number;
+    std::string rest;
+    if (!stream || stream >> rest) throw std::runtime_error(attribute + " needs " + std::to_string(COUNT) + " numbers");
+    return numbers;
+}
+
+/// The elements that drawings may refer to, and the style sheets that apply to all of them.
+class Library {
+public:
+    /// Adds what is under `parent`. An id that is known already keeps its meaning.
+    void Add(xmlNode* parent) {
+        for (xmlNode* node = xmlFirstElementChild(parent); node; node = xmlNextElementSibling(node)) {
+            if (IsNamed(node, "style")) styles.insert(0, Markup(node));
+            if (const auto id = Attribute(node, "id")) elements.try_emplace(*id, Markup(node));
+            Add(node);
+        }
+    }
+
+    /// The styles, and the definitions that `markup` needs, directly or not.
+    std::string DefinitionsFor(const std::string& markup) const {
+        std::set<std::string> ids;
+        Collect(markup + styles, ids);
+        std::string definitions = "<defs>" + styles;
+        for (const std::string& id : ids) definitions += elements.at(id);
+        return definitions + "</defs>";
+    }
+
+private:
+    void Collect(const std::string& markup, std::set<std::string>& ids) const {
+        for (const std::string_view lead : {"url(#", "href=\"#"}) {
+            for (auto at = markup.find(lead); at != std::string::npos; at = markup.find(lead, at)) {
+                at += lead.size();
+                const std::string id = markup.substr(at, markup.find_first_of(")\"", at) - at);
+                const auto element = elements.find(id);
+                if (element == elements.end()) throw std::runtime_error("nothing has the id \"" + id + '"');
+                if (ids.insert(id).second) Collect(element->second, ids);
+            }
+        }
+    }
+
+    std::map<std::string, std::string> elements;
+    std::string styles;
+};
+
+/// A setting of the group, or else of its sheet.
+std::optional<std::string> Inherited(const xmlNode* group, const char* name) {
+    const auto own = Attribute(group, name);
+    return own ? own : Attribute(group->parent, name);
+}
+
+/// The group without its place on the sheet, inside a group that hands down the sheet's own paint attributes.
+std::string MarkupAtOrigin(xmlNode* group) {
+    static const std::regex PLACEMENT(R"(^\s*translate\s*\([^)]*\)\s*)");
+    const std::string transform = std::regex_replace(Attribute(group, "transform").value_or(""), PLACEMENT, "");
+    const std::unique_ptr<xmlNode, decltype(&xmlFreeNode)> wrapper(xmlDocCopyNode(group->parent, group->doc, 2),
+                                                                   xmlFreeNode);
+    xmlNodeSetName(wrapper.get(), Xml("g"));
+    xmlNode* copy = xmlAddChild(wrapper.get(), xmlDocCopyNode(group, group->doc, 1));
+    xmlUnsetProp(copy, Xml("transform"));
+    if (!transform.empty()) xmlSetProp(copy, Xml("transform"), Xml(transform.c_str()));
+    return Markup(wrapper.get());
+}
+
+Drawing ReadGroup(xmlNode* group, const std::string& name, const Library& library) {
+    Drawing drawing;
+    drawing.name = name;
+    const std::string markup = MarkupAtOrigin(group);
+    drawing.markup = library.DefinitionsFor(markup) + markup;
+    if (const auto scale = Inherited(group, "data-scale")) drawing.scale = Numbers<1>(*scale, "data-scale")[0];
+    if (drawing.scale <= 0) throw std::runtime_error("data-scale must be above 0");
+    if (const auto slice = Attribute(group, "data-slice")) drawing.slice = Numbers<4>(*slice, "data-slice");
+    if (const auto box = Attribute(group, "data-box")) {
+        const auto [x, y, width, height] = Numbers<4>(*box, "data-box");
+        drawing.box = Box{x, y, width, height};
+    }
+    return drawing;
+}
+
+void AddVariants(const Drawing& drawing, const std::string& paletteNames,
+                 const std::map<std::string, Palette>& palettes, std::vector<Drawing>& drawings) {
+    std::istringstream names(paletteNames);
+    for (std::string name; names >> name;) {
+        const auto palette = palettes.find(name);
+        if (palette == palettes.end()) throw std::runtime_error("there is no palette \"" + name + '"');
+        Drawing& variant = drawings.emplace_back(drawing);
+        variant.name += '@' + name;
+        variant.markup = Recolour(drawing.markup, palette->second);
+    }
+}
+
+}  // namespace
+
+std::vector<Drawing> ReadSheet(const std::filesystem::path& file, const std::filesystem::path& artRoot) {
+    const Document sheet = Parse(file);
+    const Document shared = Parse(artRoot / "_defs.svg");
+    const auto palettes = ReadPalettes(artRoot / "palettes.json");
+    xmlNode* root = xmlDocGetRootElement(sheet.get());
+    Library library;
+    library.Add(root);
+    library.Add(xmlDocGetRootElement(shared.get()));
+
+    std::vector<Drawing> drawings;
+    std::set<std::string> names;
+    for (xmlNode* node = xmlFirstElementChild(root); node; node = xmlNextElementSibling(node)) {
+        const auto name = Attribute(node, "id");
+        if (!IsNamed(node, "g") || !name) continue;
+        try {
+            if (!names.insert(*name).second) throw std::runtime_error("an earlier group has this id");
+            const Drawing drawing = ReadGroup(node, *name, library);
+            drawings.push_back(drawing);
+            AddVariants(drawing, Inherited(node, "data-palettes").value_or(""), palettes, drawings);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("group \"" + *name + "\": " + error.what());
+        }
+    }
+    if (drawings.empty()) throw std::runtime_error("no top-level group has an id");
+    return drawings;
+}
+
+}  // namespace bake
