@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/engine.h"
+
+namespace app {
+
+/// One run of the game: the engine and the platform, wired up as the options say, with no scene open yet.
+class Session {
+public:
+    static constexpr const char* FIRST_SCENE = "Startup";
+
+    /// Throws `engine::StoreError` when the data folder cannot be used.
+    Session(const Options& options, engine::Engine::Sound sound);
+    ~Session();
+
+    /// Points the engine at the content.
+    static void FindContent(const Options& options);
+
+    void Frame(float seconds) { running->Frame(seconds); }
+    void Draw(engine::Painter& painter) { running->Draw(painter); }
+
+private:
+    std::optional<engine::Engine> running;
+};
+
+}  // namespace app

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+
+#include "engine/content/problems.h"
+#include "engine/content/value.h"
+
+namespace engine {
+
+/// What content may set and call on one type, without the type.
+struct TypeInfo {
+    using Reader = std::function<void(void* target, const Value&)>;
+    using Call = std::function<void(void* target)>;
+    /// Reads an operation's argument, if it has one, and returns the call to make.
+    using Binder = std::function<Call(const Value* argument)>;
+
+    std::string name;
+    std::map<std::string, Reader, std::less<>> fields;
+    std::map<std::string, Binder, std::less<>> operations;
+    const TypeInfo* base = nullptr;
+    void* (*toBase)(void*) = nullptr;
+    /// For components: makes one (none for an abstract type), and finds this type in a component.
+    std::unique_ptr<Component> (*create)() = nullptr;
+    void* (*fromComponent)(Component*) = nullptr;
+
+    /// Sets the fields that `record` names; one that the type lacks is an error.
+    void ReadFields(void* target, const Value& record) const;
+    void ReadField(void* target, std::string_view key, const Value& value) const;
+    bool IsKindOf(const TypeInfo& other) const;
+
+    /// The registered component type with this name, or none.
+    static const TypeInfo* Find(std::string_view name);
+    static bool Register(const char* name, TypeInfo& (*info)());
+};
+
+/// A type's declaration to content, made in `static void Describe(Schema<T>& schema)`.
+///
+/// A field may be a bool, int, float, string, Vec2, Vec3, Color, named enumeration, `const Sprite*`, `const
+/// AudioClip*`, `Ref` to an object or component, a record with a `Describe` of its own, a class with `void Read(const
+/// Value&)`, or a vector, optional or map (by string) of those.
+template <class T>
+class Schema {
+public:
+    explicit Schema(TypeInfo& described) : info(described) {}
+
+    /// Takes over the fields and operations of a base class.
+    template <class Base>
+    Schema& Extends();
+
+    template <class F, class Owner>
+    Schema& Field(const char* name, F Owner::*member) {
+        info.fields[name] = [member](void* target, const Value& value) {
+            Read(value, static_cast<T*>(target)->*member);
+        };
+        return *this;
+    }
+
+    /// A text, or list of texts, that the content check looks up in the translations.
+    template <class F, class Owner>
+    Schema& Term(const char* name, F Owner::*member) {
+        return CheckedField(name, member, &Problems::CheckTerms);
+    }
+
+    /// A text, or list of texts, that the content check looks up among the sound groups.
+    template <class F, class Owner>
+    Schema& Sound(const char* name, F Owner::*member) {
+        return CheckedField(name, member, &Problems::CheckSoundGroups);
+    }
+
+    /// A field with a reading of its own.
+    Schema& Custom(const char* name, void (*read)(T&, const Value&)) {
+        info.fields[name] = [read](void* target, const Value& value) { read(*static_cast<T*>(target), value); };
+        return *this;
+    }
+
+    /// An operation that controls and animators can call as "Class.name".
+    template <class Owner, class Result>
+    Schema& Operation(const char* name, Result (Owner::*operation)()) {
+        info.operations[name] = [operation](const Value* argument) -> TypeInfo::Call {
+            if (argument) argument->Fail("this operation takes no argument");
+            return [operation](void* target) { (static_cast<T*>(target)->*operation)(); };
+        };
+        return *this;
+    }
+
+    /// One with an argument, which is read like a field; without one in the content it gets the type's zero value.
+    template <class Owner, class Result, class Argument>
+    Schema& Operation(const char* name, Result (Owner::*operation)(Argument)) {
+        info.operations[name] = [operation](const Value* argument) -> TypeInfo::Call {
+            using Plain = std::remove_cvref_t<Argument>;
+            std::conditional_t<std::is_pointer_v<Plain>, Ref<std::remove_pointer_t<Plain>>, Plain> bound{};
+            if (argument) Read(*argument, bound);
+            return [operation, bound](void* target) { (static_cast<T*>(target)->*operation)(bound); };
+        };
+        return *this;
+    }
+
+private:
+    template <class F, class Owner>
+    Schema& CheckedField(const char* name, F Owner::*member, void (*check)(const Value&)) {
+        info.fields[name] = [member, check](void* target, const Value& value) {
+            Read(value, static_cast<T*>(target)->*member);
+            check(value);
+        };
+        return *this;
+    }
+
+    TypeInfo& info;
+};
+
+template <class T>
+concept Described = requires(Schema<T>& schema) {
+    T::Describe(schema);
+};
+
+template <class T>
+TypeInfo& TypeInfoOf() {
+    static TypeInfo info = [] {
+        TypeInfo made;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            made.fromComponent = [](Component* component) -> void* { return dynamic_cast<T*>(component); };
+        }
+        if constexpr (Described<T>) {
+            Schema<T> schema(made);
+            T::Describe(schema);
+        }
+        return made;
+    }();
+    return info;
+}
+
+template <class T>
+template <class Base>
+Schema<T>& Schema<T>::Extends() {
+    info.base = &TypeInfoOf<Base>();
+    info.toBase = [](void* target) -> void* { return static_cast<Base*>(static_cast<T*>(target)); };
+    return *this;
+}
+
+template <class T>
+TypeInfo& ComponentTypeInfo() {
+    TypeInfo& info = TypeInfoOf<T>();
+    if constexpr (std::is_default_constructible_v<T>) {
+        info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    }
+    return info;
+}
+
+/// Makes a component type known to content under its class name. It stands once, in the type's source file.
+/// A derived type that adds nothing still needs a `Describe` that says what it `Extends`.
+#define ENGINE_REGISTER(Type)                               \
+    [[maybe_unused]] static const bool isRegistered##Type = \
+        ::engine::TypeInfo::Register(#Type, &::engine::ComponentTypeInfo<Type>)
+
+template <class E>
+requires std::is_enum_v<E>
+void Read(const Value& value, E& out) {
+    out = static_cast<E>(value.NameIndex(EnumNames<E>()));
+}
+
+template <Described T>
+void Read(const Value& value, T& out) {
+    TypeInfoOf<T>().ReadFields(&out, value);
+}
+
+template <class T>
+requires requires(T& target, const Value& value) {
+    target.Read(value);
+}
+void Read(const Value& value, T& out) {
+    out.Read(value);
+}
+
+template <class T>
+void Read(const Value& value, Ref<T>& out) {
+    if (value.IsNull()) {
+        out = nullptr;
+    } else if constexpr (std::is_same_v<T, Object>) {
+        out = &value.NamedObject();
+    } else {
+        out = value.NamedObject().template GetComponent<T>();
+        if (!out) value.Fail("that object lacks the component that this field needs");
+    }
+}
+
+template <class T>
+void Read(const Value& value, std::vector<T>& out) {
+    out.clear();
+    out.resize(value.Size());
+    for (std::size_t i = 0; i < out.size(); ++i) Read(value[i], out[i]);
+}
+
+template <class T>
+void Read(const Value& value, std::optional<T>& out) {
+    out.reset();
+    if (!value.IsNull()) Read(value, out.emplace());
+}
+
+template <class T, class Compare>
+void Read(const Value& value, std::map<std::string, T, Compare>& out) {
+    out.clear();
+    value.ForEachMember([&out](const std::string& key, const Value& member) { Read(member, out[key]); });
+}
+
+template <class T>
+T Value::As() const {
+    T result{};
+    Read(*this, result);
+    return result;
+}
+
+}  // namespace engine

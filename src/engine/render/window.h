@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "engine/render/painter.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+/// The surface that the game is drawn on, and the source of the player's input.
+class Window {
+public:
+    enum class Kind { WINDOWED, FULL_SCREEN, OFFSCREEN };
+
+    /// Throws a `std::runtime_error` meant for the player when there is no display.
+    Window(const std::string& title, Vec2 size, Kind kind);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Keeps to 60 frames a second whatever the display's rate, and returns the seconds that the frame stands for.
+    float WaitForNextFrame();
+    /// Passes on input, changes of size, loss of focus and requests to quit.
+    void PollEvents();
+
+    Painter& GetPainter() { return *painter; }
+    void Present();
+    /// Writes what has been drawn since the last `Present` to a PNG file; throws when it cannot.
+    void SavePicture(const std::string& file);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void Handle(const SDL_Event& event);
+    Vec2 ScreenPoint(int windowX, int windowY) const;
+    void MeasureScreen();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::optional<Painter> painter;
+    Clock::time_point frameDue = Clock::now();
+};
+
+}  // namespace engine

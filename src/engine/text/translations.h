@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/signal.h"
+
+namespace engine {
+
+/// The texts of content/text/, by term, in the current language, which is kept between runs.
+class Translations {
+public:
+    /// The term's text; empty when there is no such term.
+    static std::string Get(std::string_view term);
+    /// The same, but the term itself when it has no text.
+    static std::string GetOrTerm(std::string_view term);
+    static bool Has(std::string_view term);
+
+    /// The languages' names, the first being the default.
+    static const std::vector<std::string>& Languages();
+    static const std::string& Language();
+    /// Does nothing for a language that there is not.
+    static void SetLanguage(std::string_view language);
+    static Signal<>& LanguageChanged();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/painter.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// A sprite stretched over the widget, keeping its borders; without a sprite, a plain colour.
+class Image : public Graphic {
+public:
+    ENGINE_MEMBER_ENUM(Fill, NONE, HORIZONTAL, VERTICAL, RADIAL);
+
+    static void Describe(Schema<Image>& schema);
+
+    const Sprite* sprite = nullptr;
+    /// Fits the sprite into the widget without distorting it.
+    bool preserveAspect = false;
+    /// Shows only `fillAmount` of the picture: from the left, from the bottom, or clockwise from the top.
+    Fill fill = Fill::NONE;
+    float fillAmount = 1;
+    Blend blend = Blend::NORMAL;
+
+    void Draw(Painter& painter, const Affine& toScreen, Color tint) override;
+};
+
+}  // namespace engine
