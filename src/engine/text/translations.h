@@ -20,7 +20,9 @@ public:
     /// The languages' names, the first being the default.
     static const std::vector<std::string>& Languages();
     static const std::string& Language();
-    /// Does nothing for a language that there is not.
+    /// The current language's key in the text files, such as "en".
+    static const std::string& LanguageCode();
+    /// Takes a name or a code. Does nothing for a language that there is not.
     static void SetLanguage(std::string_view language);
     static Signal<>& LanguageChanged();
 };

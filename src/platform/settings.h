@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// content/settings.json, overlaid by settings.json in the data folder. docs/services.md explains each entry.
+struct Settings {
+    using Names = std::map<std::string, std::string, std::less<>>;
+
+    struct Publisher {
+        bool showsAds = true;
+        float videoSeconds = 10;
+        std::string logoIndex, showMode, showModeGame, showModeGameName, channel, analyticsKey;
+    } publisher;
+
+    struct Ads {
+        std::string gameId;
+        std::vector<std::string> readyPlacements;
+    } ads;
+
+    struct GamesService {
+        bool allowsSignIn = true;
+        /// The service's identifiers, by role.
+        Names events, leaderboards;
+    } gamesService;
+
+    /// Without a host no request is made.
+    struct RewardService {
+        std::string host, token;
+    } rewardService;
+
+    Names links;
+
+    /// The address of "privacyPolicy", "storePage", "moreGames", "feedback", "promotedGame" or "otherGame";
+    /// empty when it is not set or is not one that may be opened.
+    std::string Link(std::string_view name) const;
+
+    static const Settings& Get();
+    /// Reads both files. A mistake in the player's file is logged and leaves the default.
+    static void Load();
+};
+
+}  // namespace platform
