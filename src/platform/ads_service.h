@@ -10,6 +10,7 @@ enum class ShowResult { Failed, Skipped, Finished };
 /// Shows ads by the name of their placement.
 class AdsService {
 public:
+    static constexpr const char* REWARDED_PLACEMENT = "rewardedVideoZone";
     using Callback = std::function<void(ShowResult)>;
 
     virtual ~AdsService() = default;

@@ -5,6 +5,11 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Schema;
+}
+
 namespace platform {
 
 /// content/settings.json, overlaid by settings.json in the data folder. docs/services.md explains each entry.
@@ -12,17 +17,20 @@ struct Settings {
     using Names = std::map<std::string, std::string, std::less<>>;
 
     struct Publisher {
+        static void Describe(engine::Schema<Publisher>& schema);
         bool showsAds = true;
         float videoSeconds = 10;
         std::string logoIndex, showMode, showModeGame, showModeGameName, channel, analyticsKey;
     } publisher;
 
     struct Ads {
+        static void Describe(engine::Schema<Ads>& schema);
         std::string gameId;
         std::vector<std::string> readyPlacements;
     } ads;
 
     struct GamesService {
+        static void Describe(engine::Schema<GamesService>& schema);
         bool allowsSignIn = true;
         /// The service's identifiers, by role.
         Names events, leaderboards;
@@ -30,6 +38,7 @@ struct Settings {
 
     /// Without a host no request is made.
     struct RewardService {
+        static void Describe(engine::Schema<RewardService>& schema);
         std::string host, token;
     } rewardService;
 
@@ -39,7 +48,10 @@ struct Settings {
     /// empty when it is not set or is not one that may be opened.
     std::string Link(std::string_view name) const;
 
+    static void Describe(engine::Schema<Settings>& schema);
     static const Settings& Get();
+    /// The content's file alone. Throws `engine::ContentError`.
+    static Settings Defaults();
     /// Reads both files. A mistake in the player's file is logged and leaves the default.
     static void Load();
 };

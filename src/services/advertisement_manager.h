@@ -11,7 +11,7 @@ using platform::ShowResult;
 /// The ads service, by placement. Whoever grants a reward grants it only for `ShowResult::Finished`.
 class AdvertisementManager {
 public:
-    static constexpr const char* REWARDED_PLACEMENT = "rewardedVideoZone";
+    static constexpr const char* REWARDED_PLACEMENT = platform::AdsService::REWARDED_PLACEMENT;
 
     /// Starts the service, once in a run.
     static void Init();
