@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/prelude.h"
+#include "services/game_event.h"
 
 namespace game {
 
@@ -97,8 +98,8 @@ public:
     /// Writes nothing before the first load.
     static void Save();
 
-    /// `googlePlayEvent` is a games-service event identifier or empty; flying gems start from `origin`, if given.
-    static void GiveGems(int amount, const std::string& googlePlayEvent, bool hasAnimation,
+    /// Flying gems start from `origin`, if given.
+    static void GiveGems(int amount, GameEvent googlePlayEvent, bool hasAnimation,
                          const std::string& analyticsEventName, Object* origin = nullptr);
     static void SpendGems(int amount);
     /// Draws, gives and shows the gems of a won match. The amount depends on neither argument.
