@@ -1,0 +1,68 @@
+#include "engine/engine.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/paths.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+#include "engine/store/store.h"
+#include "engine/ui/widgets.h"
+
+namespace engine {
+
+Engine::Engine(std::uint64_t seed, Sound sound) {
+    Store::Open(Paths::data);
+    SeedRandom(seed);
+    isQuitRequested = false;
+    if (sound == Sound::DEVICE) Audio::OpenDevice();
+}
+
+Engine::~Engine() {
+    World::Clear();
+    Store::Commit();
+    Store::Close();
+    Audio::Close();
+}
+
+Signal<>& Engine::FrameBegan() {
+    static Signal<> signal;
+    return signal;
+}
+
+void Engine::Frame(float seconds) {
+    World::BeginFrame(seconds);
+    Input::BeginFrame();
+    Widgets::DispatchInput();
+    FrameBegan()();
+    World::RunPostedCalls();
+
+    if (World::SwitchSceneIfReady()) Texture::ReleaseUnused();
+    World::RunStarts();
+    World::RunSteps();
+
+    World::RunStarts();
+    World::RunFrameHooks();
+    Scheduler::Run();
+    World::RunAnimateHooks();
+
+    World::RunStarts();
+    World::RunLateHooks();
+    World::EndFrame();
+    Store::EndFrame();
+    Audio::Update();
+    // Here and not in Draw, because rules read the places of widgets and must not depend on being drawn.
+    Widgets::Layout();
+}
+
+void Engine::Draw(Painter& painter) {
+    painter.Begin(Screen::Size(), Camera::WorldToScreen(), Camera::Main() ? Camera::Main()->background : BLACK);
+    Renderer::DrawAll(painter);
+    painter.End();
+}
+
+}  // namespace engine

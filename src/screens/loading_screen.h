@@ -27,6 +27,7 @@ protected:
     void OnLateFrame() override;
 
 private:
+    static bool IsLoading();
     static Routine ReleaseAfter(float minimumLoadingTime);
 
     static inline std::shared_ptr<SceneLoad> loadingAsyncOperation;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/prelude.h"
+#include "drive/temporary_folder.h"
 #include "engine/input/input.h"
 
 namespace app {
@@ -36,6 +37,7 @@ protected:
     const std::string& LogText() const { return logText; }
     std::vector<std::string> TakeErrors();
 
+    drive::TemporaryFolder scratch;
     std::filesystem::path dataFolder;
     std::unique_ptr<app::Session> session;
 

@@ -1,0 +1,59 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio.h"
+#include "engine/content/schema.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+ENGINE_REGISTER(AudioSource);
+
+void AudioSource::Describe(Schema<AudioSource>& schema) {
+    schema.Field("clip", &AudioSource::clip)
+        .Custom("group",
+                [](AudioSource& source, const Value& value) {
+                    source.group = Mixer::FindGroup(value.As<std::string>());
+                    if (!source.group) value.Fail("there is no such mixer group");
+                })
+        .Field("volume", &AudioSource::volume)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnEnable", &AudioSource::playOnEnable)
+        .Field("spatial", &AudioSource::spatial)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::OnEnable() {
+    Audio::Add(*this);
+    if (playOnEnable) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    Audio::Remove(*this);
+}
+
+void AudioSource::Play() {
+    if (!clip || !IsEnabled() || !GetObject().IsActive()) return;
+    const bool isResuming = state == State::PAUSED && playing == clip;
+    startTime = Time::UnscaledNow() - (isResuming ? startTime : 0);
+    if (!isResuming) ++playCount;
+    playing = clip;
+    state = State::PLAYING;
+}
+
+void AudioSource::Pause() {
+    if (!IsPlaying()) return;
+    state = State::PAUSED;
+    startTime = Time::UnscaledNow() - startTime;
+}
+
+void AudioSource::Stop() {
+    state = State::STOPPED;
+}
+
+bool AudioSource::IsPlaying() const {
+    return state == State::PLAYING && (loop || Time::UnscaledNow() - startTime < playing->seconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/schema.h"
+
+namespace engine {
+
+/// One object of a scene or template, with everything that it extends worked in. Blueprints live for the whole run.
+struct Blueprint {
+    struct Part {
+        const TypeInfo* type;
+        Json fields;
+    };
+
+    std::string file;
+    std::string name, tag;
+    bool isActive = true;
+    Vec3 position{0};
+    float rotation = 0;
+    Vec2 scale{1};
+    std::optional<RectTransform> rect;
+    std::vector<Part> components;
+    std::vector<Blueprint> children;
+
+    /// These throw `ContentError`. A scene's objects are the children of a nameless root.
+    static const Blueprint& OfTemplate(std::string_view path);
+    static const Blueprint& OfScene(std::string_view name);
+    static const Blueprint& OfText(std::string_view json);
+
+    static bool TemplateExists(std::string_view path);
+    /// Whether any blueprint made so far extends this template.
+    static bool IsExtended(std::string_view path);
+};
+
+/// The parsed file; throws `ContentError`.
+Json ParseContentFile(const std::string& pathInContent);
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/store/store.h"
+
+namespace engine {
+namespace {
+
+constexpr int SMALLEST_WIDTH = 640;
+constexpr int SMALLEST_HEIGHT = 360;
+
+bool HasDisplay() {
+    return std::ranges::any_of(std::initializer_list{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                               [](const char* name) {
+                                   const char* value = SDL_getenv(name);
+                                   return value && *value;
+                               });
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ").");
+}
+
+void PushFinger(InputEvent::Type type, const SDL_TouchFingerEvent& finger) {
+    constexpr SDL_FingerID ID_MASK = 0x7fffffff;
+    Input::Push({type, static_cast<int>(finger.fingerId & ID_MASK), Vec2(finger.x, 1 - finger.y) * Screen::Size()});
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vec2 size, Kind kind) {
+    if (kind == Kind::OFFSCREEN) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!HasDisplay()) {
+        throw std::runtime_error("There is no display to play on: start the game from a desktop session.");
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to play on");
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == Kind::FULL_SCREEN) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                              RoundToInt(size.y), flags);
+    if (!window) Fail("The window cannot be opened");
+    if (kind != Kind::OFFSCREEN) SDL_SetWindowMinimumSize(window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
+    renderer = SDL_CreateRenderer(window, -1, kind == Kind::OFFSCREEN ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) Fail("The window cannot be drawn on");
+    painter.emplace(renderer);
+}
+
+Window::~Window() {
+    Texture::ReleaseAll();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+float Window::WaitForNextFrame() {
+    using Seconds = std::chrono::duration<float>;
+    frameDue += std::chrono::duration_cast<Clock::duration>(Seconds(Time::FRAME));
+    std::this_thread::sleep_until(frameDue);
+
+    // A little lateness is made up by the next frames, so that the frame time stays even.
+    const Clock::time_point now = Clock::now();
+    const float lateness = Seconds(now - frameDue).count();
+    if (lateness < Time::FRAME) return Time::FRAME;
+    frameDue = now;
+    return Time::FRAME + lateness;
+}
+
+void Window::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    MeasureScreen();
+}
+
+void Window::MeasureScreen() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0) Screen::SetSize({width, height});
+}
+
+Vec2 Window::ScreenPoint(int windowX, int windowY) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return Vec2(windowX, height - windowY) / Vec2(width, height) * Screen::Size();
+}
+
+void Window::Handle(const SDL_Event& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        // SDL also reports SIGTERM and SIGINT this way.
+        case SDL_QUIT: Engine::RequestQuit(); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Store::Commit();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            SDL_Scancode key = event.key.keysym.scancode;
+            if (key == SDL_SCANCODE_AC_BACK) key = SDL_SCANCODE_ESCAPE;
+            if (event.key.repeat) break;
+            if (key == SDL_SCANCODE_F11 && event.type == SDL_KEYDOWN) {
+                const bool isFullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+                SDL_SetWindowFullscreen(window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            Input::Push({event.type == SDL_KEYDOWN ? Type::KEY_DOWN : Type::KEY_UP, key});
+            break;
+        }
+        case SDL_TEXTINPUT: Input::Push({.type = Type::TEXT, .text = event.text.text}); break;
+        case SDL_MOUSEMOTION:
+            Input::Push({Type::FINGER_MOVE, Touch::MOUSE_FINGER, ScreenPoint(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            Input::Push({event.type == SDL_MOUSEBUTTONDOWN ? Type::FINGER_DOWN : Type::FINGER_UP, Touch::MOUSE_FINGER,
+                         ScreenPoint(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEWHEEL: Input::Push({Type::WHEEL, 0, {event.wheel.preciseX, event.wheel.preciseY}}); break;
+        case SDL_FINGERDOWN: PushFinger(Type::FINGER_DOWN, event.tfinger); break;
+        case SDL_FINGERMOTION: PushFinger(Type::FINGER_MOVE, event.tfinger); break;
+        case SDL_FINGERUP: PushFinger(Type::FINGER_UP, event.tfinger); break;
+        default: break;
+    }
+}
+
+void Window::Present() {
+    SDL_RenderPresent(renderer);
+}
+
+void Window::SavePicture(const std::string& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y), 24,
+                                       SDL_PIXELFORMAT_RGB24),
+        &SDL_FreeSurface);
+    if (!picture ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        Fail("The picture " + file + " cannot be saved");
+    }
+}
+
+}  // namespace engine
