@@ -1,29 +1,21 @@
 #pragma once
 
-#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_player.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
 /// An animated skeleton in a canvas, standing on its widget's pivot, 72 layout pixels to the unit. Content sets the
 /// same fields as on a `SkeletonAnimation`.
-class SkeletonGraphic : public Graphic {
+class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
     static void Describe(Schema<SkeletonGraphic>& schema);
 
-    float timeScale = 1;
-    bool unscaled = false;
-
-    /// Becomes a fresh skeleton of this kind, with empty tracks.
-    void SetData(const SkeletonData& data);
-    Skeleton& GetSkeleton();
-    const SkeletonData& Data() const;
-    AnimationState& State();
-
     void Draw(Painter& painter, const Affine& toScreen, Color tint) override;
+    void Check(Problems& problems) const override { CheckSetup(problems); }
 
 protected:
-    void OnAnimate() override;
+    void OnAnimate() override { AdvanceByFrame(); }
 };
 
 }  // namespace engine

@@ -129,16 +129,32 @@ std::optional<std::string> Inherited(const xmlNode* group, const char* name) {
     return own ? own : Attribute(group->parent, name);
 }
 
-/// The group without its place on the sheet, inside a group that hands down the sheet's own paint attributes.
-std::string MarkupAtOrigin(xmlNode* group) {
+void RemovePlacement(xmlNode* group) {
     static const std::regex PLACEMENT(R"(^\s*translate\s*\([^)]*\)\s*)");
     const std::string transform = std::regex_replace(Attribute(group, "transform").value_or(""), PLACEMENT, "");
+    xmlUnsetProp(group, Xml("transform"));
+    if (!transform.empty()) xmlSetProp(group, Xml("transform"), Xml(transform.c_str()));
+}
+
+/// Makes the definitions of the sheets that `root` uses available, and their groups too, each at its own origin.
+void AddUsedSheets(const xmlNode* root, const std::filesystem::path& artRoot, Library& library) {
+    std::istringstream names(Attribute(root, "data-uses").value_or(""));
+    for (std::string name; names >> name;) {
+        const Document used = Parse(artRoot / (name + ".svg"));
+        xmlNode* usedRoot = xmlDocGetRootElement(used.get());
+        for (xmlNode* node = xmlFirstElementChild(usedRoot); node; node = xmlNextElementSibling(node)) {
+            RemovePlacement(node);
+        }
+        library.Add(usedRoot);
+    }
+}
+
+/// The group without its place on the sheet, inside a group that hands down the sheet's own paint attributes.
+std::string MarkupAtOrigin(xmlNode* group) {
     const std::unique_ptr<xmlNode, decltype(&xmlFreeNode)> wrapper(xmlDocCopyNode(group->parent, group->doc, 2),
                                                                    xmlFreeNode);
     xmlNodeSetName(wrapper.get(), Xml("g"));
-    xmlNode* copy = xmlAddChild(wrapper.get(), xmlDocCopyNode(group, group->doc, 1));
-    xmlUnsetProp(copy, Xml("transform"));
-    if (!transform.empty()) xmlSetProp(copy, Xml("transform"), Xml(transform.c_str()));
+    RemovePlacement(xmlAddChild(wrapper.get(), xmlDocCopyNode(group, group->doc, 1)));
     return Markup(wrapper.get());
 }
 
@@ -178,6 +194,7 @@ std::vector<Drawing> ReadSheet(const std::filesystem::path& file, const std::fil
     xmlNode* root = xmlDocGetRootElement(sheet.get());
     Library library;
     library.Add(root);
+    AddUsedSheets(root, artRoot, library);
     library.Add(xmlDocGetRootElement(shared.get()));
 
     std::vector<Drawing> drawings;

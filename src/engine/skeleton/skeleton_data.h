@@ -1,0 +1,115 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "engine/skeleton/animation.h"
+
+namespace engine {
+
+class Value;
+struct Sprite;
+
+/// A picture that a slot can wear.
+struct Attachment {
+    std::string name;
+    /// One for each skin of the skeleton.
+    std::vector<const Sprite*> sprites;
+    /// What other slots show while this is worn.
+    std::vector<std::pair<std::size_t, const Attachment*>> outfit;
+};
+
+struct BoneData {
+    /// Makes the bone a hand or a foot, which two other bones bend to reach.
+    struct Limb {
+        std::size_t upper = 0, lower = 0;
+        float lowerLength = 0;
+        /// +1 or -1: the side on which the knee or elbow lies.
+        float bend = 1;
+    };
+    /// Makes the bone a string, which turns and stretches to reach another bone.
+    struct Tether {
+        std::size_t target = 0;
+        float length = 1;
+    };
+
+    std::string name;
+    std::optional<std::size_t> parent;
+    Vec2 joint{0};
+    std::optional<Limb> limb;
+    std::optional<Tether> tether;
+};
+
+struct SlotData {
+    std::string name;
+    std::size_t bone = 0;
+    Vec2 offset{0};
+    Color color;
+};
+
+struct SkinDefinition {
+    std::string name;
+    std::string palette;
+    /// What each slot wears in the setup pose.
+    std::vector<const Attachment*> wear;
+};
+
+/// What content/skeletons/<name>.json describes; shared by every skeleton made from it.
+class SkeletonData {
+public:
+    /// Throws `ContentError`.
+    static const SkeletonData& Get(std::string_view name);
+    /// Reads a description that extends no other.
+    explicit SkeletonData(const Value& description);
+    SkeletonData(const SkeletonData&) = delete;
+    SkeletonData& operator=(const SkeletonData&) = delete;
+
+    float scale = 1;
+    /// Parents first.
+    std::vector<BoneData> bones;
+    /// Back to front.
+    std::vector<SlotData> slots;
+    std::vector<SkinDefinition> skins;
+    Pose rest;
+
+    const Animation* FindAnimation(std::string_view name) const;
+    const Attachment* FindAttachment(std::string_view name) const;
+    std::optional<std::size_t> SlotIndex(std::string_view slot) const;
+    std::optional<std::size_t> BoneIndex(std::string_view bone) const;
+    std::optional<std::size_t> SkinIndex(std::string_view skin) const;
+    bool HasSlot(std::string_view slot) const { return SlotIndex(slot).has_value(); }
+    bool HasBone(std::string_view bone) const { return BoneIndex(bone).has_value(); }
+    bool HasSkin(std::string_view skin) const { return SkinIndex(skin).has_value(); }
+    bool HasAttachment(std::string_view slot, std::string_view attachment) const {
+        return HasSlot(slot) && FindAttachment(attachment);
+    }
+    /// The time of the first event of that name; negative when the animation has none.
+    float EventTime(const Animation& animation, std::string_view event) const;
+    /// An animation called `name` that holds only the motion of the bones whose name contains `part`.
+    const Animation& WithOnlyBones(const Animation& source, std::string_view part, std::string_view name) const;
+
+    /// For reading content: what `name` stands for, or else a failure at `where`.
+    std::size_t RequireBone(const std::string& name, const Value& where) const;
+    std::size_t RequireSlot(const std::string& name, const Value& where) const;
+    /// A null names no attachment.
+    const Attachment* RequireAttachment(const Value& name) const;
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    void ReadBone(const std::string& name, const Value& description);
+    void ReadSlot(const std::string& name, const Value& description);
+    void ReadSkins(const Value& description);
+    void ReadOutfit(const std::string& attachment, const Value& outfit);
+    void ReadRack(const Value& rack);
+
+    std::string artFolder;
+    ByName<std::string> aliases;
+    ByName<Animation> animations;
+    /// Both fill as they are asked for.
+    mutable ByName<Attachment> attachments;
+    mutable std::map<std::pair<const Animation*, std::string>, Animation> partialAnimations;
+};
+
+}  // namespace engine
