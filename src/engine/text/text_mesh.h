@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/text/text_block.h"
 
 namespace engine {
 
@@ -16,9 +17,18 @@ public:
     /// In layout pixels.
     float size = 28;
     Style style = Style::NORMAL;
+    TextLook look{.outline = 2};
 
     Box Bounds() const override;
     void Draw(Painter& painter) override;
+
+private:
+    const TextLayout& Arrange() const;
+    Affine PixelsToWorld() const;
+
+    /// Translated and shown while `text` is empty.
+    std::string term;
+    mutable TextBlock block;
 };
 
 }  // namespace engine

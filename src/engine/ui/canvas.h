@@ -11,7 +11,12 @@ public:
     /// a world position. `OVERLAY` has the same layout, but its widgets' world positions are screen points.
     ENGINE_MEMBER_ENUM(Mode, WORLD, CAMERA, OVERLAY);
 
+    /// The height of the layout that covers the screen.
+    static constexpr float LAYOUT_HEIGHT = 720;
+
     static void Describe(Schema<Canvas>& schema);
+
+    Canvas() { sortingLayer = SortingLayer::UI; }
 
     Mode mode = Mode::CAMERA;
     /// While false, pointers pass through the whole canvas.
@@ -19,8 +24,24 @@ public:
     /// While a modal canvas is running it alone gets pointers, and the game sees no input.
     bool modal = false;
 
+    /// The outermost canvas on or above this one's object; its mode holds for all within it.
+    const Canvas& Root() const;
+    /// From a root canvas's layout to the screen.
+    Affine ToScreen() const;
+    /// Makes a camera or overlay canvas's object cover the view.
+    void Place();
+
     Box Bounds() const override;
     void Draw(Painter& painter) override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool isLayerChosen = false;
+    bool coversView = false;
 };
 
 /// Fades and locks the widgets on and below its object.
@@ -32,5 +53,8 @@ public:
     bool interactable = true;
     bool blocksPointer = true;
 };
+
+/// The widgets on and below its object are drawn and hit only inside its rectangle.
+class Mask : public Component {};
 
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
 
     /// `tint` is the colour with every group's alpha and the control's state applied.
     virtual void Draw(Painter& painter, const Affine& toScreen, Color tint) = 0;
+    /// Adds `light` to what `Draw` has just drawn, for a control under the mouse.
+    virtual void DrawHighlight(Painter& /*painter*/, const Affine& /*toScreen*/, Color /*light*/) {}
 };
 
 }  // namespace engine

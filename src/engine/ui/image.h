@@ -19,8 +19,16 @@ public:
     Fill fill = Fill::NONE;
     float fillAmount = 1;
     Blend blend = Blend::NORMAL;
+    /// Scales the borders of a sliced sprite.
+    float borderScale = 1;
+    bool flipX = false, flipY = false;
 
     void Draw(Painter& painter, const Affine& toScreen, Color tint) override;
+    void DrawHighlight(Painter& painter, const Affine& toScreen, Color light) override;
+
+private:
+    Box Area() const;
+    void Paint(Painter& painter, const Affine& toScreen, Color tint, Blend mode) const;
 };
 
 }  // namespace engine
