@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
