@@ -104,6 +104,10 @@ public:
 private:
     /// The catalogue, loaded on first use.
     static TournamentData& Catalogue();
+    /// Keeps a change made before the first load from overwriting the stored crowns.
+    static void LoadOnce();
+    static void CheckBracketContent(Problems& problems, const std::vector<LevelData>& levels);
+    static std::map<PersonalityType, Ref<Personality>> LoadPersonalities();
 };
 
 }  // namespace game
