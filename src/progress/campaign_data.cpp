@@ -2,7 +2,6 @@
 
 #include "battle/sound/sound_manager.h"
 #include "engine/content/schema.h"
-#include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "engine/text/translations.h"
 #include "progress/catalogue.h"
@@ -87,7 +86,7 @@ StoredSlot Summary(int slot) {
 }
 
 void PlayArmorySound(const char* group) {
-    SoundManager::PlayUiSound(group);
+    SoundManager::PlayAtCamera(group, {.priority = 1, .group = SoundGroup::UI});
 }
 
 }  // namespace

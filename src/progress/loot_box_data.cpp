@@ -78,7 +78,7 @@ int LootBoxData::GetNumberOfStarChestsToCollect() {
 void LootBoxData::CollectStarChests() {
     ShopData::GiveItem(CHEST, GetNumberOfStarChestsToCollect(), true);
     lootBoxSaveData.lootBoxesToCollect = 0;
-    PlayStarSound("Get_a_Star");
+    SoundManager::PlayAtCamera("Get_a_Star");
     Save();
 }
 

@@ -35,8 +35,9 @@ void Skin::Check(Problems& problems) const {
     problems.Require(cost >= 0, "cost must not be negative");
     for (const SlotMapping& mapping : GetAllSlotMappings()) {
         const std::size_t levels = unit == SkinableUnit::ZUDIREDUVE && mapping.slotName == "weapon" ? 5 : 4;
-        problems.Require(mapping.attachments.empty() || mapping.attachments.size() == levels,
-                         fmt::format("the slot {} needs an attachment for each of {} levels", mapping.slotName, levels));
+        problems.Require(
+            mapping.attachments.empty() || mapping.attachments.size() == levels,
+            fmt::format("the slot {} needs an attachment for each of {} levels", mapping.slotName, levels));
     }
 }
 

@@ -1,6 +1,6 @@
 #include <deque>
 
-#include "battle/team/personality.h"
+#include "battle/personality.h"
 #include "engine/content/problems.h"
 #include "progress/tournament_data.h"
 

@@ -1,0 +1,69 @@
+#include "progress/popups/achievement_popup.h"
+
+#include "engine/content/schema.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "progress/achievements_data.h"
+
+namespace game {
+namespace {
+
+constexpr float SECONDS_SHOWN = 7;
+
+}  // namespace
+
+ENGINE_REGISTER(AchievementPopup);
+
+const Sprite* AchievementPicture(std::string_view achievement) {
+    return Sprite::Find(fmt::format("ui/achievements/{}", achievement));
+}
+
+void AchievementPopup::Describe(Schema<AchievementPopup>& schema) {
+    schema.Field("title", &AchievementPopup::title)
+        .Field("description", &AchievementPopup::description)
+        .Field("achievementImage", &AchievementPopup::achievementImage);
+}
+
+void AchievementPopup::AddShowAchievement(const std::string& achievement) {
+    if (std::ranges::count(achievementsToShow, achievement) > 0) return;
+    achievementsToShow.push_back(achievement);
+    ShowAchievement();
+}
+
+void AchievementPopup::ShowAchievement() {
+    if (!instance) {
+        // Kept from the outset, or a scene change in this very frame would lose the announcement.
+        Instantiate("AchievementPopup").KeepAcrossScenes();
+        return;
+    }
+    AchievementPopup& popup = *instance;
+    if (popup.GetObject().IsActive() || achievementsToShow.empty()) return;
+
+    const std::string name = achievementsToShow.front();
+    achievementsToShow.erase(achievementsToShow.begin());
+    const AchievementsData::Achievement& achievement = AchievementsData::achievements.at(name);
+    popup.title->SetText(achievement.name);
+    popup.description->SetText(achievement.description);
+    popup.achievementImage->sprite = AchievementPicture(name);
+    popup.GetObject().SetActive(true);
+    popup.CallAfter("FinishShowingAchievement", SECONDS_SHOWN, [&popup] { popup.FinishShowingAchievement(); });
+}
+
+void AchievementPopup::FinishShowingAchievement() {
+    GetObject().SetActive(false);
+    ShowAchievement();
+}
+
+void AchievementPopup::OnStart() {
+    if (instance) {
+        GetObject().DestroyNow();
+        return;
+    }
+    instance = this;
+    GetObject().SetActive(false);
+    AchievementsData::Load();
+    ShowAchievement();
+}
+
+}  // namespace game

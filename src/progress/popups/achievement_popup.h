@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/prelude.h"
+
+namespace game {
+
+/// The picture of the achievement with this name, or none.
+const Sprite* AchievementPicture(std::string_view achievement);
+
+/// The banner, kept across scenes, that announces unlocked achievements one after another.
+class AchievementPopup : public Behaviour {
+public:
+    static inline Ref<AchievementPopup> instance;
+    static inline std::vector<std::string> achievementsToShow;
+
+    Ref<Text> title, description;
+    Ref<Image> achievementImage;
+
+    static void Describe(Schema<AchievementPopup>& schema);
+
+    static void AddShowAchievement(const std::string& achievement);
+    /// Shows the next in the queue, unless one is showing.
+    static void ShowAchievement();
+    void FinishShowingAchievement();
+
+protected:
+    void OnStart() override;
+};
+
+}  // namespace game
