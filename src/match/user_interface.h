@@ -28,6 +28,8 @@ public:
     void DeselectUnit();
     /// A second release on the field soon after the first moves the selection, or ends it.
     void PointerUpOnScrollView();
+    /// Whether the touch is on something of the display, as opposed to the field.
+    static bool WasJustADamnedButton(const Touch& touch);
 
 protected:
     void OnCreate() override;
@@ -39,8 +41,6 @@ protected:
 private:
     void TrackFieldTouches();
     void HandleTouches();
-    /// Whether the touch is on something of the display, as opposed to the field.
-    static bool WasJustADamnedButton(const Touch& touch);
     bool IsNonUiTouch(const Touch& touch) const;
     void CheckForTouchOnUnit();
     float CameraTarget() const;

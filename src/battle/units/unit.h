@@ -290,6 +290,11 @@ protected:
     void OnStep() override;
     void OnFrame() override;
 
+    /// Runs home, cheers or stands still when the level says so; true when that is all it does this frame.
+    bool UpdateEndOfBattle();
+    void UpdateDepth();
+    void PlayStand();
+    void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);
     /// Makes the bar as a hidden child at a point of the world; `scale` multiplies that of the template.
     HealthBar& AttachHealthBar(Vec2 position, float scale);
     /// Adds a problem unless the skeleton has these animations.
@@ -302,16 +307,13 @@ protected:
 private:
     void FindParts();
     void LeaveTheField();
-    void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);
     void KeepInFrontOfOwnWall();
     void KeepShortOfEnemyWall();
     void KeepOutOfBarricades();
     void StopAt(float x);
     void Regenerate();
     void HealInGarrison();
-    bool UpdateEndOfBattle();
     void RunHome();
-    void UpdateDepth();
     void UpdateBoundsAndDrag();
 
     void UpdateAnimation();
@@ -319,7 +321,6 @@ private:
     void UpdateFacing();
     void UpdateBodyTrack();
     void MaybeStartIdle();
-    void PlayStand();
     TrackEntry* PlayRun();
     void StartBlockFromCurrentPose();
     void HandleEvent(const SkeletonEvent& event);

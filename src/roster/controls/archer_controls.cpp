@@ -141,7 +141,7 @@ void ArcherControls::UpdatePullBack(Vec2 start, Vec2 finger) {
 
 void ArcherControls::ShootByMouse(Archer& archer) {
     // A click on a button of the display must not loose an arrow too.
-    if (Input::MouseDown()) isABowDraw = !UserInterface::IsOverDisplay(Input::MousePosition());
+    if (Input::MouseDown()) isABowDraw = !UserInterface::WasJustADamnedButton({.position = Input::MousePosition()});
     if (Input::MouseUp()) archer.ReleaseAttack();
     if (!Input::MouseHeld() || !isABowDraw) {
         archer.targetAim = 0;

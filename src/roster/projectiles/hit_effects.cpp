@@ -26,8 +26,9 @@ void StoneParticleSystem::OnStart() {
 }
 
 void StoneParticleSystem::EmitAt(Vec3 position) {
-    GetObject().SetPosition(position);
-    particleSystem->Emit(CosmeticRandom().Range(1, 3));
+    if (!instance) return;
+    instance->GetObject().SetPosition(position);
+    instance->particleSystem->Emit(CosmeticRandom().Range(1, 3));
 }
 
 }  // namespace game

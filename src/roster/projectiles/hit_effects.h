@@ -26,8 +26,8 @@ class StoneParticleSystem : public Behaviour {
 public:
     static inline Ref<StoneParticleSystem> instance;
 
-    /// Moves there and throws up one or two chips.
-    void EmitAt(Vec3 position);
+    /// Throws up one or two chips there, if the scene has the source.
+    static void EmitAt(Vec3 position);
 
 protected:
     void OnStart() override;

@@ -168,7 +168,7 @@ void Archer::Run(float x, float y, bool shouldFaceDirection) {
 
 void Archer::OnFrame() {
     if (!team) return;
-    if (EndOfGameAnimationUpdate()) return LowerBow();
+    if (UpdateEndOfBattle()) return LowerBow();
     if (IsDead() || IsStunned()) LowerBow();
     UpdateHealthBar();
 

@@ -59,7 +59,14 @@ void Giant::SetSlotsFromCampaignData(SkeletonAnimation& skeleton) {
 }
 
 void Giant::UpdateHealthBar() {
-    if (UserInterface::instance && healthBar) healthBar->Follow(*this, health < maxHealth);
+    if (!UserInterface::instance || !healthBar) return;
+    healthBar->UpdateStatus(*this);
+    const bool isHurt = health < maxHealth;
+    if (isHurt) {
+        healthBar->SetBarAmount(health / maxHealth, healthBar->IsShown() ? HealthBar::EASING : 1);
+        Game::SetRenderLayer(healthBar->GetObject(), &GetObject());
+    }
+    healthBar->SetShown(isHurt);
 }
 
 Unit* Giant::HitWithDamage(float damage) {

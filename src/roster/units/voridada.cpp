@@ -139,7 +139,7 @@ void Voridada::Rearm() {
 }
 
 std::string Voridada::HeldWeapon() const {
-    return std::string(skeletonAnimation->GetSkeleton().GetAttachment(SLOT_WEAPON));
+    return skeletonAnimation->GetSkeleton().AttachmentName(SLOT_WEAPON);
 }
 
 void Voridada::Hold(std::string_view weapon) {
