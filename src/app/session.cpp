@@ -39,6 +39,7 @@ void Session::FindContent(const Options& options) {
 Session::Session(const Options& options, engine::Engine::Sound sound) {
     FindContent(options);
     Paths::data = options.dataDir.empty() ? UserDataFolder() : fs::path(options.dataDir);
+    platform::Host::version = VARETHOS_VERSION;
     platform::Host::hasPublisher = !options.noPublisher;
     platform::Host::isTouch = options.touch;
     platform::Host::isDev = options.dev;

@@ -14,6 +14,8 @@ public:
     static void Init();
     static bool IsLoggedIn();
     static void Login();
+    /// Makes the service the active games platform, and tells it the achievements.
+    static void Activate();
     /// While signed out, these start a sign-in first.
     static void ShowAchievements();
     static void ShowLeaderboards();

@@ -43,4 +43,10 @@ protected:
     void OnDestroy() override;
 };
 
+/// Its object shows or hides with the remote switch for the undead theme.
+class DeadsThemeForMainMenu : public RemotelyTuned {
+public:
+    void RemoteVariablesUpdated() override;
+};
+
 }  // namespace game

@@ -1,0 +1,37 @@
+#include "services/activity_handle.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "platform/platform.h"
+
+namespace game {
+
+ActivityHandle ActivityHandle::Current() {
+    if (!platform::Platform::services.activity) LogFailure("currentActivity", "this host has no activity");
+    return ActivityHandle(platform::Platform::services.activity);
+}
+
+std::optional<platform::HostObject::Value> ActivityHandle::TryCall(const std::string& method,
+                                                                   const Arguments& arguments) const {
+    try {
+        if (target) return target->Call(method, arguments);
+        LogFailure(method, "the handle is unset");
+    } catch (const std::exception& failure) {
+        LogFailure(method, failure.what());
+    }
+    return std::nullopt;
+}
+
+void ActivityHandle::LogFailure(const std::string& method, std::string_view reason) {
+    engine::Log::Debug("{} failed: {}", method, reason);
+}
+
+std::optional<int> ParseInteger(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace game

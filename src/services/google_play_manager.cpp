@@ -1,0 +1,53 @@
+#include "services/google_play_manager.h"
+
+#include "engine/store/store.h"
+#include "platform/host.h"
+#include "progress/achievements_data.h"
+#include "services/ad_helper.h"
+
+namespace game {
+
+constexpr const char* LOGIN_KEY = "GooglePlayLogin";
+
+void GooglePlayManager::Init() {
+    ADHelper::Log("Init Google Play Games");
+    if (std::exchange(isInited, true)) return;
+    if (platform::Host::isTouch && Store::GetInt(LOGIN_KEY, 1) == 1) Login();
+}
+
+bool GooglePlayManager::IsLoggedIn() {
+    return Service().IsSignedIn();
+}
+
+void GooglePlayManager::Login() {
+    Log::Debug("Login to google play games");
+    Activate();
+    Service().Authenticate([](bool succeeded) {
+        if (succeeded) AchievementsData::SyncWithGooglePlay();
+        Store::SetInt(LOGIN_KEY, succeeded ? 1 : 0);
+        Store::Flush();
+    });
+}
+
+void GooglePlayManager::Activate() {
+    using Kind = AchievementsData::AchievementType;
+    if (AchievementsData::achievements.empty()) AchievementsData::Load();
+    std::vector<GamesService::AchievementText> texts;
+    for (const Kind kind : EnumValues<Kind>()) {
+        const AchievementsData::Achievement& achievement = AchievementsData::achievements.at(EnumName(kind));
+        texts.push_back({achievement.googlePlayId, achievement.name, achievement.description});
+    }
+    Service().Activate(std::move(texts));
+}
+
+void GooglePlayManager::ShowAchievements() {
+    if (!IsLoggedIn()) Login();
+    if (Service().IsActive()) Service().ShowAchievements();
+}
+
+void GooglePlayManager::ShowLeaderboards() {
+    if (!IsLoggedIn()) Login();
+    if (Service().IsActive()) Service().ShowLeaderboards();
+}
+
+}  // namespace game
