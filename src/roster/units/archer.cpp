@@ -113,6 +113,8 @@ void Archer::ReleaseAttack() {
     if (hasReleased) return;
     if (drawPower < WEAKEST_SHOT) return UnDrawBow();
     SoundManager::PlayRandomSound("ShootBow", Position(), BOW_SOUND);
+    // A string snaps; it does not fade from the drawn pose.
+    LowerBow();
     FinishBowAnimation(RELEASE_TIME, AttackSpeed());
     timeReleased = Time::Now();
     hasReleased = true;
@@ -227,7 +229,6 @@ void Archer::OnLateFrame() {
 
 void Archer::UpdateDrawBack() {
     Track(ARMS_TRACK)->SetTrackTime(drawPower * FULL_DRAW_TIME);
-    skeletonAnimation->Apply();
 }
 
 void Archer::UpdateAim() {
