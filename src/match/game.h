@@ -83,6 +83,8 @@ public:
     void Win();
     void Lose();
     bool HasPlayerWon() const;
+    /// Does nothing once a side has won, or while the shop is open.
+    void TogglePauseMenu();
     void OpenShop();
     void CloseShop();
 
@@ -138,14 +140,15 @@ protected:
 private:
     /// False when there is no such level.
     bool LoadLevel();
+    void AbandonMatch();
     void CreateTeams();
     void DelayedStartGame();
-    void HandleBackKey();
     void KeepMusicInStepWithTime();
     Routine LoadShop();
     void EndMatch(Team& winner);
     void StatueFall();
 
+    void SetUpCamera();
     void SetUpScrollRect();
     float MidpointOfStatues() const;
     void InitMines();
@@ -160,10 +163,13 @@ private:
     void WinTournamentMatch(WinMenu& menu);
     void WinNight(WinMenu& menu);
     void UpdateLevelFinishedEvents();
-    void ClearHud();
+    void FreezeAndClearHud();
     void GenerateGems();
+    void ShowWinScreen(WinMenu& menu);
     void StoreUnwonPlayTime();
     void CampaignProgressToNextScreen();
+    void LeaveTournamentMatch();
+    void LeaveNight();
 
     std::vector<std::unique_ptr<Team>> teams;
     bool hasCountedPlayTime = false;

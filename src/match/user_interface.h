@@ -44,6 +44,7 @@ private:
     bool IsNonUiTouch(const Touch& touch) const;
     void CheckForTouchOnUnit();
     float CameraTarget() const;
+    static void SpringJoystickBack();
     static void UpdateMarker(Object& marker, const Team& team);
     void HandleDebugKeys();
 

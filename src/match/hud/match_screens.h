@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Personality;
+
 /// Introduces the level, and starts the match when it is closed.
 class StartOfGameScroll : public Behaviour {
 public:
@@ -68,6 +70,11 @@ public:
     Ref<Text> gemsEndlessText;
     /// Where the reward's gems land.
     Ref<Object> gemLandingPad, gemLandingPadTournament;
+
+    /// Leaves only this persona's picture among the profiles.
+    void ShowProfileOf(const Personality* persona);
+    /// Shows the parts that follow an endless night in place of the usual ones.
+    void UseNightLayout();
 
 protected:
     void OnStart() override;

@@ -153,8 +153,8 @@ protected:
     static void Release(SpawnGroup& group);
 
 private:
-    void PlaceStatues();
-    void PlaceWalls();
+    void PlaceStatuesAndWalls();
+    void CheckLandscape(Problems& problems) const;
     void LoadSky();
     void LoadForeground();
     void LoadMiddleground();

@@ -8,6 +8,7 @@ namespace game {
 class SkeletonAnimatorWhenGamePaused : public Behaviour {
 protected:
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     Ref<SkeletonAnimation> skeletonAnimation;

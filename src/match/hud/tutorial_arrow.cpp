@@ -1,0 +1,32 @@
+#include "match/hud/tutorial_arrow.h"
+
+#include "engine/content/schema.h"
+
+namespace game {
+
+ENGINE_REGISTER(TutorialArrow);
+
+void TutorialArrow::Describe(Schema<TutorialArrow>& schema) {
+    schema.Field("originTransform", &TutorialArrow::originTransform);
+}
+
+void TutorialArrow::OnStart() {
+    instance = this;
+    GetObject().SetActive(false);
+}
+
+void TutorialArrow::OnStep() {
+    if (Time::Now() - timeOfLastPoint > timeToLive) GetObject().SetActive(false);
+}
+
+void TutorialArrow::PointAt(Vec3 target, float distance, float seconds) {
+    timeToLive = seconds;
+    timeOfLastPoint = Time::Now();
+    Object& arrow = GetObject();
+    arrow.SetActive(true);
+    const Vec2 direction = Normalized(Vec2(target - originTransform->Position()));
+    arrow.SetRotation(std::atan2(direction.y, direction.x) * RADIANS_TO_DEGREES);
+    arrow.SetPosition({Vec2(target) - direction * distance, Position().z});
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "battle/team/personality.h"
+#include "battle/units/statue.h"
+#include "engine/content/schema.h"
+#include "match/levels/level.h"
+#include "roster/units/miner.h"
+
+namespace game {
+
+namespace {
+
+void CheckSide(const Level::TeamVariables& side, Problems& problems) {
+    const Statue* statue = side.statue ? side.statue->GetComponent<Statue>() : nullptr;
+    problems.Require(statue && statue->prefabType == UnitType::STATUE, "each side needs a statue of the kind STATUE");
+    problems.Require(side.statueHealth > 0, "each side needs a statueHealth above 0");
+
+    const auto* miner = Templates::FindComponent<Miner>("Units/Miner");
+    for (const Level::UnitOverrides& custom : side.customUnits) {
+        if (!miner || custom.unit != UnitType::MINER) continue;
+        problems.Require(static_cast<float>(miner->amountMinedPerHit) * custom.minerMiningRateMultiplier >= 1,
+                         "minerMiningRateMultiplier leaves the miners nothing for a strike");
+    }
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Level);
+
+void Level::UnitOverrides::Describe(Schema<UnitOverrides>& schema) {
+    schema.Field("unit", &UnitOverrides::unit)
+        .Field("slot_helm", &UnitOverrides::slot_helm)
+        .Field("slot_weapon", &UnitOverrides::slot_weapon)
+        .Field("slot_quiver", &UnitOverrides::slot_quiver)
+        .Field("slot_bag", &UnitOverrides::slot_bag)
+        .Field("slot_arrow", &UnitOverrides::slot_arrow)
+        .Field("damageMultiplier", &UnitOverrides::damageMultiplier)
+        .Field("healthMultiplier", &UnitOverrides::healthMultiplier)
+        .Field("minerBagSizeMultiplier", &UnitOverrides::minerBagSizeMultiplier)
+        .Field("minerMiningRateMultiplier", &UnitOverrides::minerMiningRateMultiplier);
+}
+
+void Level::AiBuildTarget::Describe(Schema<AiBuildTarget>& schema) {
+    schema.Field("unitType", &AiBuildTarget::unitType).Field("numberOfUnit", &AiBuildTarget::numberOfUnit);
+}
+
+void Level::SpawnGroup::Describe(Schema<SpawnGroup>& schema) {
+    schema.Field("time", &SpawnGroup::time).Field("units", &SpawnGroup::units);
+}
+
+void Level::TeamVariables::Describe(Schema<TeamVariables>& schema) {
+    schema.Field("statue", &TeamVariables::statue)
+        .Field("statueHealth", &TeamVariables::statueHealth)
+        .Field("startingGold", &TeamVariables::startingGold)
+        .Field("aiAttackMilitaryPopulationTarget", &TeamVariables::aiAttackMilitaryPopulationTarget)
+        .Field("unitTypes", &TeamVariables::unitTypes)
+        .Field("startingUnits", &TeamVariables::startingUnits)
+        .Field("customUnits", &TeamVariables::customUnits)
+        .Field("buildTargets", &TeamVariables::buildTargets)
+        .Field("spawnGroups", &TeamVariables::spawnGroups);
+}
+
+void Level::Describe(Schema<Level>& schema) {
+    schema.Term("title", &Level::title)
+        .Term("description", &Level::description)
+        .Term("toWin", &Level::toWin)
+        .Term("tip", &Level::tip)
+        .Term("winMessage", &Level::winMessage)
+        .Field("levelType", &Level::levelType)
+        .Field("goldDistrubtionType", &Level::goldDistrubtionType)
+        .Field("friendlyTeam", &Level::friendlyTeam)
+        .Field("enemyTeam", &Level::enemyTeam)
+        .Field("backgroundMusic", &Level::backgroundMusic)
+        .Field("backgroundPrefab", &Level::backgroundPrefab)
+        .Field("middlegroundPrefab", &Level::middlegroundPrefab)
+        .Field("foregroundPrefab", &Level::foregroundPrefab)
+        .Field("isDebugLevel", &Level::isDebugLevel)
+        .Field("hasInstantBuild", &Level::hasInstantBuild)
+        .Field("pauseSpawnGroups", &Level::pauseSpawnGroups)
+        .Field("personality", &Level::personality)
+        .Field("castleHealthPercentageToSpawnDesperationSpawnGroup",
+               &Level::castleHealthPercentageToSpawnDesperationSpawnGroup)
+        .Field("desperationSpawnGroup", &Level::desperationSpawnGroup)
+        .Field("clubManSprite", &Level::clubManSprite)
+        .Field("hasBarricades", &Level::hasBarricades);
+}
+
+void Level::Check(Problems& problems) const {
+    CheckLandscape(problems);
+    CheckSide(friendlyTeam, problems);
+    CheckSide(enemyTeam, problems);
+    problems.Require(friendlyTeam.statue && friendlyTeam.statue->GetComponent<MainStatue>(),
+                     "the player's statue must be a MainStatue");
+    const bool isDefence = levelType == LEVEL_TYPE::DEFENCE;
+    problems.Require(!isDefence || goldDistrubtionType != GOLD_DISTRIBUTION_TYPE::GOLD_RUSH,
+                     "a DEFENCE level cannot have gold-rush mines");
+    problems.Require(isDefence || GetGameType() != GAME_TYPE::ENDLESS_DEADS, "the endless level must be DEFENCE");
+    problems.Require(levelType != LEVEL_TYPE::LAST_MAN_STANDING ||
+                         (!friendlyTeam.startingUnits.empty() && !enemyTeam.startingUnits.empty()),
+                     "a LAST_MAN_STANDING level must start both sides with units");
+}
+
+}  // namespace game
