@@ -1,7 +1,7 @@
 #include "match/game.h"
 
 #include "battle/asset_cache.h"
-#include "battle/team/personality.h"
+#include "battle/personality.h"
 #include "battle/team/team.h"
 #include "battle/units/statue.h"
 #include "engine/audio/audio_source.h"
@@ -110,16 +110,16 @@ void Game::AbandonMatch() {
 
 void Game::CreateTeams() {
     Level& level = *Level::instance;
-    teams.push_back(std::make_unique<Team>(*screenEdgeLeft, *friendlyWall, 1, *friendlyStatue, level.friendlyTeam));
+    teams.push_back(std::make_unique<Team>(*screenEdgeLeft, *friendlyWall, 1, friendlyStatue, level.friendlyTeam));
     friendlyTeam = teams.back().get();
-    teams.push_back(std::make_unique<Team>(*screenEdgeRight, *enemyWall, -1, *enemyStatue, level.enemyTeam));
+    teams.push_back(std::make_unique<Team>(*screenEdgeRight, *enemyWall, -1, enemyStatue, level.enemyTeam));
     enemyTeam = teams.back().get();
     if (level.levelType == Level::LEVEL_TYPE::LAST_MAN_STANDING) {
         friendlyStatue->GetObject().SetActive(false);
         enemyStatue->GetObject().SetActive(false);
     }
-    friendlyTeam->SetEnemy(*enemyTeam);
-    enemyTeam->SetEnemy(*friendlyTeam);
+    friendlyTeam->SetEnemy(enemyTeam);
+    enemyTeam->SetEnemy(friendlyTeam);
 }
 
 void Game::DelayedStartGame() {
@@ -217,7 +217,7 @@ void Game::StatueFall() {
     }
     Statue* statue = winningTeam->enemyTeam->statue;
     if (!statue || !statue->GetObject().IsActive()) return;
-    Object& effect = *AssetCache::GetEffect("StatueDeath");
+    Object& effect = AssetCache::GetEffect("StatueDeath");
     const Vec3 foot = statue->Position();
     effect.SetPosition({statue->GetComponent<Collider>()->Bounds().Center().x, foot.y, foot.z});
     SetRenderLayer(effect);

@@ -76,11 +76,9 @@ bool Game::IsOnScreen(Vec3 position) {
 
 Object* Game::SpawnEffect(const std::string& name, float, Vec3 location, std::string_view sortingLayer) {
     if (!IsOnScreen(location)) return nullptr;
-    Object* effect = AssetCache::GetEffect(name);
-    if (!effect) return nullptr;
-    if (auto* renderer = effect->GetComponent<Renderer>()) renderer->SetSortingLayer(sortingLayer);
-    effect->SetPosition(location);
-    return effect;
+    Object& effect = AssetCache::GetEffectAt(name, location);
+    if (auto* renderer = effect.GetComponent<Renderer>()) renderer->SetSortingLayer(sortingLayer);
+    return &effect;
 }
 
 float Game::LeftEdge() const {
@@ -166,13 +164,13 @@ void Game::InitBarricades() {
     Level& level = *Level::instance;
     if (CampaignData::IsInEndlessDeadsMode() && EndlessDeadsData::_hasBarricade()) {
         level.hasBarricades = true;
-        EndlessDeadsData::Set_hasBarricade(false);
+        EndlessDeadsData::SetHasBarricade(false);
     }
     if (level.hasBarricades) InitBarricade();
 }
 
 void Game::InitBarricade() {
-    auto* barricade = Unit::CreateUnit(UnitType::BARRICADE)->GetComponent<Barricade>();
+    auto* barricade = Unit::CreateUnit(UnitType::BARRICADE).GetComponent<Barricade>();
     barricade->GetObject().SetPosition({MidpointOfStatues(), DepthY(0.5f), 0});
     barricade->GetObject().SetLocalScale({-1, 1});
     barricade->Init(nullptr);

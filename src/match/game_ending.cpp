@@ -1,6 +1,6 @@
 #include <array>
 
-#include "battle/team/personality.h"
+#include "battle/personality.h"
 #include "battle/team/team.h"
 #include "engine/audio/audio_source.h"
 #include "engine/text/translations.h"
@@ -28,7 +28,6 @@ namespace {
 using GameType = Level::GAME_TYPE;
 using Achievement = AchievementsData::AchievementType;
 
-constexpr int CAMPAIGN_LEVELS = 12;
 /// All that a campaign gives: whoever still has them has bought nothing.
 constexpr int UNSPENT_UPGRADE_POINTS = 24;
 constexpr int UPGRADE_POINTS_PER_NIGHT = 2;
@@ -112,7 +111,7 @@ void Game::WinCampaignLevel(WinMenu& menu) {
 
 void Game::UpdateLevelFinishedEvents() {
     const int level = CampaignData::level;
-    if (level < 1 || level > CAMPAIGN_LEVELS) return;
+    if (level < 1 || level > CampaignData::LAST_LEVEL) return;
     BrindakAnalytics::ReportEvent(fmt::format("Finish Level {}", level),
                                   static_cast<GameEvent>(static_cast<int>(GameEvent::FINISH_LEVEL_1) + level - 1));
 }
@@ -172,7 +171,7 @@ void Game::FreezeAndClearHud() {
 void Game::GenerateGems() {
     // The reward's gems look for their landing place among the active objects.
     hud->winScreen->SetActive(true);
-    gemReward = ShopData::GenerateGems(static_cast<int>(Time::Now()), CampaignData::difficulty);
+    gemReward = ShopData::GenerateGems(std::floor(Time::Now()), CampaignData::difficulty);
     CampaignData::Save();
     hud->winScreen->SetActive(false);
 }
@@ -222,7 +221,7 @@ void Game::CampaignProgressToNextScreen() {
 
 void Game::LeaveTournamentMatch() {
     if (!HasPlayerWon()) TournamentData::FinishTournament();
-    const bool isStillIn = TournamentData::GetTournamentState() == TournamentData::TournamentState::IN_PROGRESS ||
+    const bool isStillIn = TournamentData::GetTournamentState() == TournamentData::STATE::IN_PROGRESS ||
                            TournamentData::HasWonTournament();
     if (!ShopData::hasDisabledAds && AdvertisementManager::IsReady(TOURNAMENT_PLACEMENT) && isStillIn) {
         AdvertisementManager::ShowAd(TOURNAMENT_PLACEMENT, [](ShowResult) { LoadingScreen::LoadLevel("Tournament"); });

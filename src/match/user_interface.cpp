@@ -46,7 +46,7 @@ const Touch* Release() {
 }
 
 void KillArmy(Team& team) {
-    team.ClearBuildQueue();
+    while (!team.buildQueue.empty()) team.DeQueueUnit(team.buildQueue.back().type);
     // A copy, because a death removes the unit from the list.
     for (const Ref<Unit>& unit : std::vector(team.units)) {
         if (unit && unit->type != UnitType::STATUE) unit->Kill(false, 1);
@@ -172,7 +172,7 @@ void UserInterface::OnLateFrame() {
 float UserInterface::CameraTarget() const {
     if (const auto* arrow = Hud::instance->archerControls->ArrowToFollow()) return arrow->Position().x;
     const bool isArcherFacingEnemy =
-        unitSelected->type == UnitType::ARCHER && unitSelected->Direction() == unitSelected->team->direction;
+        unitSelected->type == UnitType::ARCHER && unitSelected->directionFacing > 0;
     return unitSelected->Position().x + (isArcherFacingEnemy ? ARCHER_LEAD : 0);
 }
 

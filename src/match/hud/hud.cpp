@@ -1,11 +1,10 @@
 #include "match/hud/hud.h"
 
-#include "battle/asset_cache.h"
 #include "battle/sound/sound_manager.h"
 #include "battle/team/team.h"
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
-#include "engine/render/camera.h"
+#include "battle/units/unit.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -118,7 +117,7 @@ void Hud::UpdateHudForLockedUnits() {
         button->interactable = std::ranges::find(allowed, unitButton.unitType) != allowed.end();
         button->GetObject().SetActive(button->interactable);
         unitButton.cancelButton->GetObject().SetActive(false);
-        if (button->interactable) unitButton.SetCost(AssetCache::GetUnitPrefab(unitButton.unitType)->GetCost(true));
+        if (button->interactable) unitButton.SetCost(Unit::GetUnitData(unitButton.unitType)->GetCost(true));
     }
 }
 
@@ -133,7 +132,7 @@ void Hud::UnitBuildSound() {
 }
 
 void Hud::PlaySound(const std::string& group, int priority, float volume) {
-    SoundManager::PlayRandomSound(group, Camera::Main()->Position(),
+    SoundManager::PlayAtCamera(group,
                                   {.volume = volume, .priority = priority, .group = SoundManager::MIXER_GROUP::UI});
 }
 

@@ -1,12 +1,10 @@
 #include "match/hud/hud_inventory.h"
 
-#include "battle/asset_cache.h"
 #include "battle/powers/spell.h"
 #include "battle/sound/sound_manager.h"
 #include "battle/team/team.h"
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
-#include "engine/render/camera.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -94,7 +92,7 @@ void HudInventory::UpdateInventory() {
 void HudInventory::UseItem(ShopData::Item item) {
     if (Game::instance->winningTeam || !Card(item).CanCast()) return;
     if (!Spell::MayCast(item)) {
-        SoundManager::PlayRandomSound("Error", Camera::Main()->Position());
+        SoundManager::PlayAtCamera("Error");
     } else if (ShopData::ConsumeItem(item)) {
         Cast(item);
     } else if (ShopData::GetNumberOfItemInInventory(item) == 0) {
@@ -103,9 +101,7 @@ void HudInventory::UseItem(ShopData::Item item) {
 }
 
 void HudInventory::Cast(ShopData::Item item) {
-    Spell& spell = *Instantiate(AssetCache::GetSpellPrefab(item)->GetObject()).GetComponent<Spell>();
-    spell.Init(*Game::instance->friendlyTeam);
-    Card(item).AttachSpell(spell);
+    if (Spell* spell = Spell::Cast(item, *Game::instance->friendlyTeam)) Card(item).AttachSpell(*spell);
     UpdateInventory();
     Hud::PlaySound("SpellActivate", 1);
 }

@@ -4,10 +4,8 @@
 
 #include "battle/sound/sound_manager.h"
 #include "battle/sound/sound_settings_data.h"
-#include "battle/team/personality.h"
-#include "engine/audio/mixer.h"
+#include "battle/personality.h"
 #include "engine/content/schema.h"
-#include "engine/render/camera.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "match/game.h"
@@ -16,15 +14,6 @@
 #include "services/ad_helper.h"
 
 namespace game {
-
-namespace {
-
-void BlendToSoundSettings() {
-    constexpr float SECONDS = 0.5f;
-    Mixer::TransitionTo(SoundSettingsData::GetAudioMixerSnapshotName(), SECONDS);
-}
-
-}  // namespace
 
 ENGINE_REGISTER(StartOfGameScroll);
 ENGINE_REGISTER(PauseMenu);
@@ -51,7 +40,7 @@ void StartOfGameScroll::Load() {
     title->SetTerm(level.title);
     description->SetTerm(level.description);
     objective->SetTerm(level.toWin);
-    SoundManager::PlayRandomSound("ScrollOpen", Camera::Main()->Position());
+    SoundManager::PlayAtCamera("ScrollOpen");
 }
 
 void StartOfGameScroll::Close() {
@@ -74,7 +63,7 @@ void PauseMenu::Describe(Schema<PauseMenu>& schema) {
 void PauseMenu::OnEnable() {
     Time::SetScale(0);
     toggleMusic->SetOnWithoutNotice(SoundSettingsData::IsMusicEnabled());
-    toggleSound->SetOnWithoutNotice(SoundSettingsData::IsEffectsEnabled());
+    toggleSound->SetOnWithoutNotice(SoundSettingsData::IsSoundEnabled());
     if (Level::instance) {
         const Level::GAME_TYPE type = Level::instance->GetGameType();
         campaignMenu->SetActive(type == Level::GAME_TYPE::CAMPAIGN);
@@ -82,6 +71,7 @@ void PauseMenu::OnEnable() {
         endlessDeadMenu->SetActive(type == Level::GAME_TYPE::ENDLESS_DEADS);
     }
     areyouSure->SetActive(false);
+    if (Game::instance) Game::instance->endlessDeadsCanNotSaveAndQuit->SetActive(false);
     ADHelper::ShowInter();
 }
 
@@ -100,12 +90,12 @@ void PauseMenu::OnDisable() {
 
 void PauseMenu::MusicToggle() {
     SoundSettingsData::SetMusicEnabled(toggleMusic->IsOn());
-    BlendToSoundSettings();
+    SoundSettingsData::ApplyToMixer();
 }
 
 void PauseMenu::SoundToggle() {
     SoundSettingsData::SetEffectsEnabled(toggleSound->IsOn());
-    BlendToSoundSettings();
+    SoundSettingsData::ApplyToMixer();
 }
 
 void DefeatMenu::Describe(Schema<DefeatMenu>& schema) {

@@ -1,6 +1,6 @@
 #include "match/levels/level.h"
 
-#include "battle/team/personality.h"
+#include "battle/personality.h"
 #include "battle/team/team.h"
 #include "battle/team/team_ai.h"
 #include "battle/units/statue.h"

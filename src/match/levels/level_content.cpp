@@ -1,5 +1,5 @@
-#include "battle/team/personality.h"
-#include "battle/units/statue.h"
+#include "battle/personality.h"
+#include "battle/units/main_statue.h"
 #include "engine/content/schema.h"
 #include "match/levels/level.h"
 #include "roster/units/miner.h"
@@ -9,8 +9,7 @@ namespace game {
 namespace {
 
 void CheckSide(const Level::TeamVariables& side, Problems& problems) {
-    const Statue* statue = side.statue ? side.statue->GetComponent<Statue>() : nullptr;
-    problems.Require(statue && statue->prefabType == UnitType::STATUE, "each side needs a statue of the kind STATUE");
+    problems.Require(side.statue && side.statue->GetComponent<Statue>(), "each side needs a statue");
     problems.Require(side.statueHealth > 0, "each side needs a statueHealth above 0");
 
     const auto* miner = Templates::FindComponent<Miner>("Units/Miner");

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/problems.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"

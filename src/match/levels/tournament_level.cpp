@@ -1,6 +1,6 @@
 #include "match/levels/tournament_level.h"
 
-#include "battle/team/personality.h"
+#include "battle/personality.h"
 #include "battle/team/team.h"
 #include "engine/content/schema.h"
 #include "match/game.h"
