@@ -92,6 +92,15 @@ int Level::GetTeamAiBuildTargetForUnit(const Team& team, UnitType type) {
     }
 }
 
+bool Level::IsPersonalityType(PersonalityType type) const {
+    return personality && personality->type == type;
+}
+
+bool Level::ShouldUnitBeDepressedForLosing(const Unit& unit) {
+    const Team* winner = Game::instance->winningTeam;
+    return winner && unit.team == winner->enemyTeam;
+}
+
 Level::GAME_TYPE Level::GetGameType() const {
     return GAME_TYPE::CAMPAIGN;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/personality_type.h"
 #include "battle/units/unit_type.h"
 #include "common/prelude.h"
 
@@ -112,6 +113,10 @@ public:
     void LoadLevel();
     /// How many units of a kind the side's commander keeps.
     static int GetTeamAiBuildTargetForUnit(const Team& team, UnitType type);
+    bool IsPersonalityType(PersonalityType type) const;
+    static bool ShouldUnitBeDepressedForLosing(const Unit& unit);
+    /// Whether the screen is large enough for art of double size.
+    static bool ShouldLoadRetina();
 
     virtual GAME_TYPE GetGameType() const;
     virtual bool ShouldRunHome(const Unit& unit) const;
@@ -133,6 +138,7 @@ public:
     void ShowAttackTip();
     void ShowDefendTip();
     void ShowReinforcementsTip();
+    void ShowPoisonTip();
     void HideTips();
     /// Locks and unlocks the stance toggles, the build buttons and the power bar's toggle.
     static void DisableAllInteractions();

@@ -65,6 +65,11 @@ float HalfWidth(const Object& castle) {
 
 }  // namespace
 
+bool Level::ShouldLoadRetina() {
+    constexpr float RETINA_PIXELS = 2048;
+    return std::max(Screen::Size().x, Screen::Size().y) >= RETINA_PIXELS;
+}
+
 void Level::LoadBackground() {
     if (backgroundPrefab) LoadSky();
     if (foregroundPrefab) LoadForeground();

@@ -89,6 +89,11 @@ void Level::ShowReinforcementsTip() {
     ShowTip("tip_reinforcements", nullptr);
 }
 
+void Level::ShowPoisonTip() {
+    ShowTutorialMessage("tip_poison");
+    DelayedHideTutorialMessage();
+}
+
 void Level::ShowTip(const std::string& key, const Component* pointedAt) {
     if (pointedAt) TutorialArrow::instance->PointAt(pointedAt->Position(), TIP_ARROW_DISTANCE, TIP_ARROW_SECONDS);
     ShowTutorialMessage(key);
