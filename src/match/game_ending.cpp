@@ -186,15 +186,9 @@ void Game::ShowWinScreen(WinMenu& menu) {
 void Game::DelayedLose() {
     FreezeAndClearHud();
     switch (Level::instance->GetGameType()) {
-        case GameType::CAMPAIGN:
-            StoreUnwonPlayTime();
-            return hud->defeatScreen->SetActive(true);
-        case GameType::TOURNAMENT:
-            TournamentData::FinishTournament();
-            return Quit();
-        case GameType::ENDLESS_DEADS:
-            hud->endlessDeadsDefeatScreen->SetActive(true);
-            return Quit();
+        case GameType::CAMPAIGN: StoreUnwonPlayTime(); return hud->defeatScreen->SetActive(true);
+        case GameType::TOURNAMENT: TournamentData::FinishTournament(); return Quit();
+        case GameType::ENDLESS_DEADS: hud->endlessDeadsDefeatScreen->SetActive(true); return Quit();
     }
 }
 

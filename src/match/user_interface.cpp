@@ -171,8 +171,7 @@ void UserInterface::OnLateFrame() {
 
 float UserInterface::CameraTarget() const {
     if (const auto* arrow = Hud::instance->archerControls->ArrowToFollow()) return arrow->Position().x;
-    const bool isArcherFacingEnemy =
-        unitSelected->type == UnitType::ARCHER && unitSelected->directionFacing > 0;
+    const bool isArcherFacingEnemy = unitSelected->type == UnitType::ARCHER && unitSelected->directionFacing > 0;
     return unitSelected->Position().x + (isArcherFacingEnemy ? ARCHER_LEAD : 0);
 }
 

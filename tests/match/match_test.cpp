@@ -55,8 +55,11 @@ TEST_F(MatchTest, MinesFollowTheDistributionAndTheLevelType) {
     const struct {
         const char *type, *distribution;
         int left, right;
-    } cases[] = {{"STANDARD", "STANDARD", 4, 4}, {"STANDARD", "NONE", 0, 0},  {"STANDARD", "GOLD_RUSH", 8, 8},
-                 {"STANDARD", "LIMITED", 2, 2},  {"DEFENCE", "LIMITED", 2, 0}};
+    } cases[] = {{"STANDARD", "STANDARD", 4, 4},
+                 {"STANDARD", "NONE", 0, 0},
+                 {"STANDARD", "GOLD_RUSH", 8, 8},
+                 {"STANDARD", "LIMITED", 2, 2},
+                 {"DEFENCE", "LIMITED", 2, 0}};
     for (const auto& [type, distribution, left, right] : cases) {
         Open(fmt::format(R"("levelType": "{}", "goldDistrubtionType": "{}")", type, distribution));
         const auto& mines = Game::instance->mines;

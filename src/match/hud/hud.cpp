@@ -2,9 +2,9 @@
 
 #include "battle/sound/sound_manager.h"
 #include "battle/team/team.h"
+#include "battle/units/unit.h"
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
-#include "battle/units/unit.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -132,8 +132,7 @@ void Hud::UnitBuildSound() {
 }
 
 void Hud::PlaySound(const std::string& group, int priority, float volume) {
-    SoundManager::PlayAtCamera(group,
-                                  {.volume = volume, .priority = priority, .group = SoundManager::MIXER_GROUP::UI});
+    SoundManager::PlayAtCamera(group, {.volume = volume, .priority = priority, .group = SoundManager::MIXER_GROUP::UI});
 }
 
 void Hud::Defend() {

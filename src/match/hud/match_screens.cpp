@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "battle/personality.h"
 #include "battle/sound/sound_manager.h"
 #include "battle/sound/sound_settings_data.h"
-#include "battle/personality.h"
 #include "engine/content/schema.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
