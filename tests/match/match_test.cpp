@@ -131,7 +131,7 @@ TEST_F(MatchTest, WinningTheFirstLevelAnnouncesBothKindsOfArcher) {
     EXPECT_THAT(Widgets::VisibleTexts(), Contains("Archers"));
     ASSERT_TRUE(Click("UnitUnlocked.Close"));
     RunSeconds(0.5f);
-    EXPECT_THAT(Widgets::VisibleTexts(), testing::AllOf(Contains("Castle archers"), Not(Contains("Archers"))));
+    EXPECT_THAT(Widgets::VisibleTexts(), testing::AllOf(Contains("Castle archers"), testing::Not(Contains("Archers"))));
     ASSERT_TRUE(Click("UnitUnlocked.Close"));
     EXPECT_TRUE(LoadingScreen::IsShowing());
 }
