@@ -29,15 +29,6 @@ void PaintSlice(Painter& painter, const Sprite& picture, const Box& area, float 
     }
 }
 
-/// The largest scale, up to `wanted`, at which opposite borders do not overlap.
-float FittingBorderScale(const Sprite& picture, Vec2 size, float wanted) {
-    const Vec2 borders = picture.borderMin + picture.borderMax;
-    for (const int axis : {0, 1}) {
-        if (borders[axis] > 0) wanted = std::min(wanted, size[axis] / borders[axis]);
-    }
-    return wanted;
-}
-
 }  // namespace
 
 void Image::Describe(Schema<Image>& schema) {
@@ -81,7 +72,7 @@ void Image::Paint(Painter& painter, const Affine& toScreen, Color tint, Blend mo
     const Vec2 shown = fill == Fill::VERTICAL ? Vec2(1, share) : Vec2(share, 1);
     area.max = area.min + area.Size() * shown;
     if (picture.IsSliced()) {
-        painter.Stretch(picture, area, FittingBorderScale(picture, area.Size(), borderScale), placed, tint, mode);
+        painter.Stretch(picture, area, borderScale, placed, tint, mode);
     } else {
         const Vec2 uvEnd = picture.uvMin + (picture.uvMax - picture.uvMin) * shown;
         painter.Quad(picture.texture, area, picture.uvMin, uvEnd, placed, tint, mode);
