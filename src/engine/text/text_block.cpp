@@ -3,6 +3,7 @@
 #include <array>
 #include <glm/common.hpp>
 
+#include "engine/core/time.h"
 #include "engine/render/painter.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -54,7 +55,9 @@ const TextLayout& TextBlock::Arrange(const std::string& newText, const TextForma
 }
 
 bool TextBlock::ChoosePixelSize(float sizeOnScreen) {
-    const bool isAtRest = pixelSize == 0 || std::abs(sizeOnScreen - lastSizeOnScreen) < 1e-3f;
+    const bool wasJustDrawn = pixelSize > 0 && Time::FrameCount() <= lastFrame + 1;
+    lastFrame = Time::FrameCount();
+    const bool isAtRest = !wasJustDrawn || std::abs(sizeOnScreen - lastSizeOnScreen) < 1e-3f;
     lastSizeOnScreen = sizeOnScreen;
     if (isAtRest) {
         pixelSize = RoundToInt(sizeOnScreen);

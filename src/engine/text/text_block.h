@@ -36,6 +36,7 @@ private:
     TextFormat format;
     std::optional<TextLayout> layout;
     float lastSizeOnScreen = 0;
+    std::int64_t lastFrame = 0;
     int pixelSize = 0;
 };
 
