@@ -129,6 +129,17 @@ std::optional<std::string> Inherited(const xmlNode* group, const char* name) {
     return own ? own : Attribute(group->parent, name);
 }
 
+/// Sheets that are absent are skipped.
+std::vector<xmlNode*> TopLevelElements(std::initializer_list<xmlNode*> sheets) {
+    std::vector<xmlNode*> elements;
+    for (xmlNode* sheet : sheets) {
+        for (xmlNode* node = xmlFirstElementChild(sheet); node; node = xmlNextElementSibling(node)) {
+            elements.push_back(node);
+        }
+    }
+    return elements;
+}
+
 void RemovePlacement(xmlNode* group) {
     static const std::regex PLACEMENT(R"(^\s*translate\s*\([^)]*\)\s*)");
     const std::string transform = std::regex_replace(Attribute(group, "transform").value_or(""), PLACEMENT, "");
@@ -142,9 +153,7 @@ void AddUsedSheets(const xmlNode* root, const std::filesystem::path& artRoot, Li
     for (std::string name; names >> name;) {
         const Document used = Parse(artRoot / (name + ".svg"));
         xmlNode* usedRoot = xmlDocGetRootElement(used.get());
-        for (xmlNode* node = xmlFirstElementChild(usedRoot); node; node = xmlNextElementSibling(node)) {
-            RemovePlacement(node);
-        }
+        for (xmlNode* node : TopLevelElements({usedRoot})) RemovePlacement(node);
         library.Add(usedRoot);
     }
 }
@@ -192,6 +201,8 @@ std::vector<Drawing> ReadSheet(const std::filesystem::path& file, const std::fil
     const Document shared = Parse(artRoot / "_defs.svg");
     const auto palettes = ReadPalettes(artRoot / "palettes.json");
     xmlNode* root = xmlDocGetRootElement(sheet.get());
+    const auto baseName = Attribute(root, "data-extends");
+    const Document base = baseName ? Parse(artRoot / (*baseName + ".svg")) : Document(nullptr, xmlFreeDoc);
     Library library;
     library.Add(root);
     AddUsedSheets(root, artRoot, library);
@@ -199,7 +210,7 @@ std::vector<Drawing> ReadSheet(const std::filesystem::path& file, const std::fil
 
     std::vector<Drawing> drawings;
     std::set<std::string> names;
-    for (xmlNode* node = xmlFirstElementChild(root); node; node = xmlNextElementSibling(node)) {
+    for (xmlNode* node : TopLevelElements({root, xmlDocGetRootElement(base.get())})) {
         const auto name = Attribute(node, "id");
         if (!IsNamed(node, "g") || !name) continue;
         try {
