@@ -5,17 +5,20 @@
 #include <iomanip>
 #include <sstream>
 
+#include "battle/personality.h"
 #include "drive/condition.h"
 #include "drive/monkey.h"
 #include "drive/state.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
+#include "match/game.h"
+#include "progress/tournament_data.h"
 #include "screens/loading_screen.h"
 
 namespace drive {
 namespace {
 
-using namespace engine;
+using namespace game;
 
 constexpr float DEFAULT_PATIENCE = 60;
 constexpr float LOADING_PATIENCE = 15;
@@ -56,6 +59,7 @@ Script::Script(const app::Options& options)
     });
     player.onFrame.Add(nullptr, [this] {
         hasSeenMainMenu |= Scene::Name() == "MainMenu";
+        bot.Update();
         if (!firstError.empty()) throw std::runtime_error("the game logged an error: " + firstError);
     });
     Scene::Load(app::Session::FIRST_SCENE);
@@ -71,7 +75,7 @@ void Script::RunLine(const std::string& line) {
         {"click", &Script::Click},    {"tap", &Script::Tap},          {"drag", &Script::Drag},
         {"finger", &Script::Finger},  {"key", &Script::PressKey},     {"type", &Script::TypeText},
         {"open", &Script::OpenScene}, {"scene", &Script::GoToScene},  {"monkey", &Script::Monkey},
-        {"shot", &Script::Shot},      {"state", &Script::PrintState},
+        {"level", &Script::GoToLevel}, {"bot", &Script::SetBot}, {"select", &Script::Select}, {"shot", &Script::Shot},      {"state", &Script::PrintState},
     };
     std::istringstream words(line);
     const auto name = NextOr<std::string>(words, "#");
@@ -146,15 +150,43 @@ void Script::GoToScene(std::istream& words) {
     LoadThroughCover(NextName(words));
 }
 
+void Script::GoToLevel(std::istream& words) {
+    WaitForMainMenu();
+    Game::levelToLoad = NextName(words);
+    CampaignData::SetSaveSlot(NextOr(words, 0));
+    CampaignData::Load();
+    if (CampaignData::IsInTournamentMode()) TournamentData::Load();
+    if (const std::string persona = NextName(words); !persona.empty()) {
+        Game::personalityToLoad = Templates::Get("Personalities/" + persona).GetComponent<Personality>();
+    }
+    LoadThroughCover("Game");
+}
+
+void Script::SetBot(std::istream& words) {
+    const auto manner = Next<std::string>(words);
+    if (manner != "balanced" && manner != "off") throw std::runtime_error("the bot is balanced or off");
+    bot.isOn = manner == "balanced";
+}
+
+void Script::Select(std::istream& words) {
+    const auto type = Next<std::string>(words);
+    const nlohmann::json state = GameState("match");
+    for (const nlohmann::json& unit : state.at("/match/player/units"_json_pointer)) {
+        const Vec2 point{unit["screen"][0].get<float>(), unit["screen"][1].get<float>()};
+        if (unit["type"] == type && Box{Vec2(0), Screen::Size()}.Contains(point)) return player.Tap(point);
+    }
+    throw std::runtime_error("the player has no such unit on the screen");
+}
+
 void Script::WaitForMainMenu() {
-    if (!player.RunUntil([this] { return hasSeenMainMenu && !game::LoadingScreen::IsShowing(); }, LOADING_PATIENCE)) {
+    if (!player.RunUntil([this] { return hasSeenMainMenu && !LoadingScreen::IsShowing(); }, LOADING_PATIENCE)) {
         throw std::runtime_error("the main menu has not opened");
     }
 }
 
 void Script::LoadThroughCover(const std::string& scene) {
-    game::LoadingScreen::LoadLevel(scene);
-    if (!player.RunUntil([] { return !game::LoadingScreen::IsShowing(); }, LOADING_PATIENCE)) {
+    LoadingScreen::LoadLevel(scene);
+    if (!player.RunUntil([] { return !LoadingScreen::IsShowing(); }, LOADING_PATIENCE)) {
         throw std::runtime_error("the loading screen has not gone");
     }
 }

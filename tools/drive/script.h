@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/session.h"
+#include "drive/bot.h"
 #include "drive/player.h"
 #include "engine/core/random.h"
 
@@ -34,6 +35,9 @@ private:
     void TypeText(std::istream& words);
     void OpenScene(std::istream& words);
     void GoToScene(std::istream& words);
+    void GoToLevel(std::istream& words);
+    void SetBot(std::istream& words);
+    void Select(std::istream& words);
     void Monkey(std::istream& words);
     void Shot(std::istream& words);
     void PrintState(std::istream& words);
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<engine::Window> window;
     app::Session session;
     Player player;
+    Bot bot;
     engine::RandomGenerator monkeyRandom;
     bool hasSeenMainMenu = false;
     std::string firstError;

@@ -2,16 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/team/team.h"
+#include "battle/units/statue.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "engine/ui/control.h"
 #include "engine/ui/widgets.h"
+#include "match/game.h"
+#include "match/user_interface.h"
 
 namespace drive {
 namespace {
 
-using namespace engine;
+using namespace game;
 using nlohmann::json;
 
 json ReachableControls() {
@@ -27,6 +32,35 @@ json ReachableControls() {
     return names;
 }
 
+json UnitState(const Unit& unit) {
+    const Vec2 position = unit.Position();
+    const Vec2 screen = Camera::WorldToScreen(position);
+    return {{"id", unit.id}, {"type", EnumName(unit.type)}, {"x", position.x}, {"y", position.y},
+            {"health", unit.health}, {"screen", {screen.x, screen.y}}};
+}
+
+json SideState(const Team& side) {
+    json units = json::array();
+    for (const Unit* unit : side.units) {
+        if (unit && unit->type != UnitType::STATUE) units.push_back(UnitState(*unit));
+    }
+    return {{"gold", side.gold}, {"population", side.population}, {"stance", EnumName(side.stance)},
+            {"statueHealth", side.statue ? side.statue->health : 0}, {"units", units}};
+}
+
+json MatchState() {
+    const Game* game = Game::instance;
+    if (!game || !game->friendlyTeam || !game->enemyTeam) return nullptr;
+    const Unit* selected = UserInterface::instance ? UserInterface::instance->UnitSelected() : nullptr;
+    return {{"level", Level::instance->GetObject().name},
+            {"winner", !game->winningTeam ? "none" : game->HasPlayerWon() ? "player" : "computer"},
+            {"seconds", Time::SinceSceneLoad()},
+            {"camera", Game::CameraX()},
+            {"selected", selected ? UnitState(*selected) : json()},
+            {"player", SideState(*game->friendlyTeam)},
+            {"computer", SideState(*game->enemyTeam)}};
+}
+
 }  // namespace
 
 json GameState(const std::string& section) {
@@ -37,7 +71,7 @@ json GameState(const std::string& section) {
         {"controls", ReachableControls},
         {"texts", []() -> json { return Widgets::VisibleTexts(); }},
         {"store", [] { return json::parse(Store::Dump()); }},
-        {"match", [] { return json(); }},
+        {"match", MatchState},
     };
     json state = json::object();
     for (const auto& [name, make] : SECTIONS) {
