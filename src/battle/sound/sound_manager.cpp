@@ -1,0 +1,106 @@
+#include "battle/sound/sound_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/content/schema.h"
+#include "engine/render/camera.h"
+#include "engine/ui/widgets.h"
+
+namespace game {
+namespace {
+
+constexpr const char* TEMPLATE = "SoundManager";
+
+Vec3 CameraPosition() {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->Position() : Vec3(0);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(SoundManager);
+
+void SoundManager::Describe(Schema<SoundManager>& schema) {
+    schema.Field("UIMixerGroup", &SoundManager::UIMixerGroup)
+        .Field("defaultMixerGroup", &SoundManager::defaultMixerGroup)
+        .Field("duck1MixerGroup", &SoundManager::duck1MixerGroup)
+        .Field("duck2MixerGroup", &SoundManager::duck2MixerGroup)
+        .Field("duck3MixerGroup", &SoundManager::duck3MixerGroup)
+        .Sound("clickSound", &SoundManager::clickSound);
+}
+
+void SoundManager::Init() {
+    if (hasInit || instance || Scene::FindByName(TEMPLATE)) return;
+    Object& service = Instantiate(TEMPLATE);
+    service.name = TEMPLATE;
+    // Already now, because the scene may change before it starts.
+    service.KeepAcrossScenes();
+    hasInit = true;
+}
+
+void SoundManager::OnStart() {
+    if (instance) return GetObject().DestroyNow();
+    hasInit = true;
+    instance = this;
+    for (int i = 0; i < NUM_AUDIO_SOURCES; ++i) {
+        audioSources.emplace_back(&Object::Create("AudioSource", &GetObject()).AddComponent<AudioSource>());
+    }
+    GetObject().KeepAcrossScenes();
+    Load();
+    Widgets::Clicked().Add(this, [this](Control&) { PlayAtCamera(clickSound, {.group = SoundGroup::UI}); });
+}
+
+void SoundManager::OnDestroy() {
+    if (!audioSources.empty()) hasInit = hasLoaded = false;
+}
+
+void SoundManager::Load() {
+    sounds.clear();
+    for (const AudioClip* clip : AudioClip::InFolder("sounds")) sounds[clip->Group()].push_back(clip);
+    hasLoaded = true;
+}
+
+void SoundManager::PlayRandomSound(std::string_view sound, Vec3 position, const SoundOptions& options) {
+    if (!hasInit) Init();
+    if (!hasLoaded || !instance) return;
+    const auto group = instance->sounds.find(sound);
+    if (group == instance->sounds.end()) return;
+    const Vec3 camera = CameraPosition();
+    if (options.onlyIfOnScreen && std::abs(position.x - camera.x) > Camera::ViewWidth() / 2) return;
+
+    AudioSource* source = instance->FindSource(options.priority);
+    if (!source) return;
+    source->GetObject().SetPosition({position.x, position.y, camera.z});
+    source->group = instance->GetMixerGroup(options.group);
+    source->spatial = options.group != SoundGroup::UI;
+    source->priority = options.priority;
+    source->volume = Clamp01(options.volume);
+    source->clip = CosmeticRandom().Pick(group->second);
+    source->Play();
+}
+
+void SoundManager::PlayAtCamera(std::string_view sound, const SoundOptions& options) {
+    PlayRandomSound(sound, CameraPosition(), options);
+}
+
+AudioSource* SoundManager::FindSource(int priority) const {
+    for (AudioSource* source : audioSources) {
+        if (!source->IsPlaying()) return source;
+    }
+    for (AudioSource* source : audioSources) {
+        if (source->priority > priority) return source;
+    }
+    return nullptr;
+}
+
+const MixerGroup* SoundManager::GetMixerGroup(MIXER_GROUP group) const {
+    switch (group) {
+        case SoundGroup::UI: return Mixer::FindGroup(UIMixerGroup);
+        case SoundGroup::DEFAULT: return Mixer::FindGroup(defaultMixerGroup);
+        case SoundGroup::DUCK1: return Mixer::FindGroup(duck1MixerGroup);
+        case SoundGroup::DUCK2: return Mixer::FindGroup(duck2MixerGroup);
+        case SoundGroup::DUCK3: return Mixer::FindGroup(duck3MixerGroup);
+    }
+    return nullptr;
+}
+
+}  // namespace game

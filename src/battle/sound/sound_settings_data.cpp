@@ -1,0 +1,61 @@
+#include "battle/sound/sound_settings_data.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/store/store.h"
+
+namespace game {
+namespace {
+
+using engine::Store;
+
+constexpr const char *MUSIC_KEY = "isMusicEnabled", *EFFECTS_KEY = "isEffectsEnabled";
+constexpr float TRANSITION_SECONDS = 0.5f;
+
+}  // namespace
+
+void SoundSettingsData::Load() {
+    if (isLoaded) return;
+    isMusicEnabled = Store::GetInt(MUSIC_KEY, 1) == 1;
+    isEffectsEnabled = Store::GetInt(EFFECTS_KEY, 1) == 1;
+    isLoaded = true;
+}
+
+void SoundSettingsData::Save() {
+    Load();
+    Store::SetInt(EFFECTS_KEY, isEffectsEnabled);
+    Store::SetInt(MUSIC_KEY, isMusicEnabled);
+    Store::Flush();
+}
+
+bool SoundSettingsData::IsMusicEnabled() {
+    Load();
+    return isMusicEnabled;
+}
+
+bool SoundSettingsData::IsSoundEnabled() {
+    Load();
+    return isEffectsEnabled;
+}
+
+void SoundSettingsData::SetMusicEnabled(bool enabled) {
+    Load();
+    isMusicEnabled = enabled;
+    Save();
+}
+
+void SoundSettingsData::SetEffectsEnabled(bool enabled) {
+    Load();
+    isEffectsEnabled = enabled;
+    Save();
+}
+
+std::string_view SoundSettingsData::GetAudioMixerSnapshotName() {
+    if (IsMusicEnabled()) return IsSoundEnabled() ? "MusicWithEffects" : "MusicWithNoEffects";
+    return IsSoundEnabled() ? "EffectsWithNoMusic" : "NoMusicNoEffects";
+}
+
+void SoundSettingsData::ApplyToMixer() {
+    engine::Mixer::TransitionTo(GetAudioMixerSnapshotName(), TRANSITION_SECONDS);
+}
+
+}  // namespace game
