@@ -1,0 +1,66 @@
+#include "battle/powers/turret_power.h"
+
+#include "battle/asset_cache.h"
+#include "battle/sound/sound_manager.h"
+#include "battle/team/team.h"
+#include "battle/units/statue.h"
+#include "engine/animation/animator.h"
+#include "engine/content/schema.h"
+#include "roster/projectiles/lazer_beam.h"
+
+namespace game {
+namespace {
+
+constexpr float AI_CAST_DISTANCE = 10;
+
+}  // namespace
+
+ENGINE_REGISTER(TurretPower);
+
+void TurretPower::Describe(Schema<TurretPower>& schema) {
+    schema.Extends<Spell>()
+        .Field("turretAttackSpeed", &TurretPower::turretAttackSpeed)
+        .Field("turretAttackDamage", &TurretPower::turretAttackDamage)
+        .Field("attackRange", &TurretPower::attackRange)
+        .Field("healthIncrease", &TurretPower::healthIncrease);
+}
+
+void TurretPower::OnStart() {
+    Spell::OnStart();
+    SoundManager::PlayAtCamera("StatueTurret", {.group = SoundGroup::UI});
+    Statue* statue = team->statue;
+    if (!statue || statue->IsDead()) return;
+    statue->health = std::min(statue->health + healthIncrease, statue->maxHealth);
+    Mark(*statue);
+}
+
+void TurretPower::OnFrame() {
+    Spell::OnFrame();
+    Animator* turret = Turret();
+    if (!turret) return;
+    turret->GetObject().SetActive(true);
+    Unit* target = team->enemyTeam->mostForwardUnit;
+    if (!target || Time::Now() - lastShootTime <= turretAttackSpeed) return;
+    if (glm::distance(target->Position(), team->statue->Position()) >= attackRange) return;
+
+    turret->SetTrigger("Fire");
+    const float rate =
+        team->IsPlayerSide() ? turretAttackDamage : std::trunc(turretAttackDamage * COMPUTER_DAMAGE_FACTOR);
+    AssetCache::GetEffect("LazerBeam").GetComponent<LazerBeam>()->Init(target, rate, *team);
+    lastShootTime = Time::Now();
+}
+
+void TurretPower::OnDestroy() {
+    Spell::OnDestroy();
+    if (Animator* turret = Turret()) turret->GetObject().SetActive(false);
+}
+
+Animator* TurretPower::Turret() const {
+    return team && team->statue ? team->statue->towerPowerAnimator.Get() : nullptr;
+}
+
+bool TurretPower::AiShouldCast(const Team& side) const {
+    return IsEnemyAttackingWithin(side, AI_CAST_DISTANCE);
+}
+
+}  // namespace game
