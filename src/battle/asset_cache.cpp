@@ -59,7 +59,8 @@ void AssetCache::Init(bool lightInitForShop) {
         Unit* unit = prefab->GetComponent<Unit>();
         if (!unit) continue;
         if (!unitPrefabs.emplace(unit->prefabType, unit).second) {
-            throw ContentError(fmt::format("Units/{}: a second template of {}", prefab->name, EnumName(unit->prefabType)));
+            throw ContentError(
+                fmt::format("Units/{}: a second template of {}", prefab->name, EnumName(unit->prefabType)));
         }
         units.try_emplace(unit->prefabType, *prefab, lightInitForShop ? 1 : POOL_SIZE);
     }
@@ -129,7 +130,8 @@ Object* AssetCache::GetEffectPrefab(std::string_view name) {
 }
 
 Spell* AssetCache::GetSpellPrefab(ShopData::Item item) {
-    const auto found = std::ranges::find_if(spells, [item](const Spell* spell) { return spell && spell->item == item; });
+    const auto found =
+        std::ranges::find_if(spells, [item](const Spell* spell) { return spell && spell->item == item; });
     return found == spells.end() ? nullptr : found->Get();
 }
 

@@ -24,8 +24,8 @@ public:
     Object& Grow();
 };
 
-/// The templates and pools of units, effects and powers. They are emptied when the behaviour is disabled, so each scene
-/// that calls `Init` carries one; the shop over a battle does not.
+/// The templates and pools of units, effects and powers. `Init` gives the scene one of these behaviours,
+/// which empties them when that scene closes.
 class AssetCache : public Behaviour {
 public:
     /// Loads once. The light form has one copy of each unit, and no effects or powers.

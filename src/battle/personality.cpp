@@ -60,30 +60,29 @@ void Personality::SpecialAbilityConfig::Describe(Schema<SpecialAbilityConfig>& s
 
 void Personality::Describe(Schema<Personality>& schema) {
     schema.Field("type", &Personality::type)
-.Field("userControlSkill", &Personality::userControlSkill)
-.Field("tier", &Personality::tier)
-.Field("rating", &Personality::rating)
-.Term("name", &Personality::name)
-.Term("description", &Personality::description)
-.Field("statue", &Personality::statue)
-.Field("statueHealth", &Personality::statueHealth)
-.Field("startingGold", &Personality::startingGold)
-.Field("aiAttackMilitaryPopulationTarget", &Personality::aiAttackMilitaryPopulationTarget)
-.Field("startingUnits", &Personality::startingUnits)
-.Field("customUnits", &Personality::customUnits)
-.Field("buildTargets", &Personality::buildTargets)
-.Field("spawnGroups", &Personality::spawnGroups)
-.Field("desperationSpawnGroup", &Personality::desperationSpawnGroup)
-.Term("startOfBattle", &Personality::startOfBattle)
-.Term("whenUsingGlobalSpells", &Personality::whenUsingGlobalSpells)
-.Term("aiHasAdvantage", &Personality::aiHasAdvantage)
-.Term("aiHasJustLostAFairBitOfStatueHealth", &Personality::aiHasJustLostAFairBitOfStatueHealth)
-.Term("aiWon", &Personality::aiWon)
-.Term("aiLost", &Personality::aiLost)
-.Field("specialAbilities", &Personality::specialAbilities)
-.Field("smallProfilePicture", &Personality::smallProfilePicture)
-.Field("largeProfilePicture", &Personality::largeProfilePicture)
-;
+        .Field("userControlSkill", &Personality::userControlSkill)
+        .Field("tier", &Personality::tier)
+        .Field("rating", &Personality::rating)
+        .Term("name", &Personality::name)
+        .Term("description", &Personality::description)
+        .Field("statue", &Personality::statue)
+        .Field("statueHealth", &Personality::statueHealth)
+        .Field("startingGold", &Personality::startingGold)
+        .Field("aiAttackMilitaryPopulationTarget", &Personality::aiAttackMilitaryPopulationTarget)
+        .Field("startingUnits", &Personality::startingUnits)
+        .Field("customUnits", &Personality::customUnits)
+        .Field("buildTargets", &Personality::buildTargets)
+        .Field("spawnGroups", &Personality::spawnGroups)
+        .Field("desperationSpawnGroup", &Personality::desperationSpawnGroup)
+        .Term("startOfBattle", &Personality::startOfBattle)
+        .Term("whenUsingGlobalSpells", &Personality::whenUsingGlobalSpells)
+        .Term("aiHasAdvantage", &Personality::aiHasAdvantage)
+        .Term("aiHasJustLostAFairBitOfStatueHealth", &Personality::aiHasJustLostAFairBitOfStatueHealth)
+        .Term("aiWon", &Personality::aiWon)
+        .Term("aiLost", &Personality::aiLost)
+        .Field("specialAbilities", &Personality::specialAbilities)
+        .Field("smallProfilePicture", &Personality::smallProfilePicture)
+        .Field("largeProfilePicture", &Personality::largeProfilePicture);
 }
 
 void Personality::Check(Problems& problems) const {
@@ -184,8 +183,9 @@ void Personality::PickAMinerToControl() {
 void Personality::PickAnAttackingUnitToControl() {
     const Unit* front = OwnSide().mostForwardUnit;
     if (!front) return;
-    ControlOneOf(
-        [front](const Unit& unit) { return unit.IsMilitaryUnit() && std::abs(unit.X() - front->X()) < NEAR_THE_FRONT; });
+    ControlOneOf([front](const Unit& unit) {
+        return unit.IsMilitaryUnit() && std::abs(unit.X() - front->X()) < NEAR_THE_FRONT;
+    });
 }
 
 void Personality::ControlOneOf(const std::function<bool(const Unit&)>& isEligible) {

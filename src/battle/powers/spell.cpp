@@ -19,7 +19,8 @@ void CheckEveryPowerHasATemplate(Problems& problems) {
             return spell && spell->item == item;
         });
         const int expected = item == Item::BASIC_LOOT_BOX ? 0 : 1;
-        problems.Require(count == expected, fmt::format("templates/Spells: {} has {} templates", EnumName(item), count));
+        problems.Require(count == expected,
+                         fmt::format("templates/Spells: {} has {} templates", EnumName(item), count));
     }
 }
 

@@ -13,7 +13,8 @@ public:
 
 protected:
     /// An empty `fanfare` is silent.
-    Summons(std::string fanfare, std::vector<UnitType> summoned) : sound(std::move(fanfare)), kinds(std::move(summoned)) {}
+    Summons(std::string fanfare, std::vector<UnitType> summoned)
+        : sound(std::move(fanfare)), kinds(std::move(summoned)) {}
     void OnStart() override;
 
 private:

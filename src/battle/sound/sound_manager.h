@@ -36,6 +36,8 @@ public:
 
     /// The names of the mixer's groups.
     std::string UIMixerGroup, defaultMixerGroup, duck1MixerGroup, duck2MixerGroup, duck3MixerGroup;
+    /// The group that every button and toggle plays.
+    std::string clickSound;
     /// The clips of each group of variants.
     std::map<std::string, std::vector<const AudioClip*>, std::less<>> sounds;
     std::vector<Ref<AudioSource>> audioSources;

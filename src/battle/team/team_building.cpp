@@ -4,6 +4,7 @@
 #include "battle/sound/sound_manager.h"
 #include "battle/team/team.h"
 #include "battle/units/ai.h"
+#include "common/random_point.h"
 #include "engine/animation/animator.h"
 #include "match/game.h"
 #include "match/hud/hud.h"
@@ -159,7 +160,7 @@ Unit& Team::BuildUnit(UnitType type, bool includePopulation) {
 }
 
 Vec3 Team::SpawnPoint() const {
-    const Vec2 scatter = Random().InsideUnitCircle() * SPAWN_RADIUS;
+    const Vec2 scatter = PointInUnitCircle(Random()) * SPAWN_RADIUS;
     return {CastleX() + scatter.x - SPAWN_SETBACK * direction, Game::DepthY(0.5f) + scatter.y, 0};
 }
 

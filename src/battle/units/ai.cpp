@@ -221,7 +221,8 @@ void Ai::UpdateBlock() {
 bool Ai::IsUnderThreat() const {
     const Team& team = *unit->team;
     const Team& enemy = *team.enemyTeam;
-    if (team.stance == Team::Stance::DEFEND && Time::Now() - enemy.lastProjectileLaunchTime < PROJECTILE_THREAT_SECONDS) {
+    if (team.stance == Team::Stance::DEFEND &&
+        Time::Now() - enemy.lastProjectileLaunchTime < PROJECTILE_THREAT_SECONDS) {
         return true;
     }
     return enemy.mostForwardUnit && std::abs(enemy.mostForwardUnit->X() - unit->X()) < THREAT_RANGE + safetyOffset;

@@ -50,9 +50,10 @@ void Barricade::Kill(bool, int, bool) {
     healthBar->SetShown(false);
     GetObject().SetActive(false);
     SoundManager::PlayRandomSound("BarricadeDestroy", Position());
-    for (int i = 0; i < COLLAPSE_BURSTS; ++i) {
+    StoneParticleSystem* chips = StoneParticleSystem::instance;
+    for (int i = 0; chips && i < COLLAPSE_BURSTS; ++i) {
         const float x = X() + CosmeticRandom().Range(-0.5f, 0.5f);
-        StoneParticleSystem::EmitAt({x, Game::DepthY(0.5f), CosmeticRandom().Range(-6.5f, -0.5f)});
+        chips->EmitAt({x, Game::DepthY(0.5f), CosmeticRandom().Range(-6.5f, -0.5f)});
     }
 }
 

@@ -45,8 +45,8 @@ void Statue::Init(Team* newTeam) {
     ai = std::make_shared<StatueAi>(*this);
     team = newTeam;
     type = Type::STATUE;
-    maxHealth +=
-        maxHealth * statueHealthUpgradePercentagePerLevel * CampaignData::GetUpgradeLevel(CampaignData::U_STATUE_HEALTH);
+    maxHealth += maxHealth * statueHealthUpgradePercentagePerLevel *
+                 CampaignData::GetUpgradeLevel(CampaignData::U_STATUE_HEALTH);
     health = maxHealth;
     Raise();
     lastPassiveIncomeTime = Time::Now();

@@ -17,6 +17,8 @@ public:
     float statueHealthUpgradePercentagePerLevel = 1;
     /// Its object is inactive until the turret power shows it.
     Ref<Animator> towerPowerAnimator;
+    /// Goes when the statue falls, so that it does not topple too.
+    Ref<Object> shadow;
 
     void SetHealth(int newHealth);
     void Init(Team* newTeam) override;

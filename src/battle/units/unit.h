@@ -55,6 +55,7 @@ public:
     static constexpr const char *SLOT_ARROW = "Arrow1", *SLOT_QUIVER = "Quiver1", *SLOT_BAG = "bag",
                                 *SLOT_WEAPON = "weapon", *SLOT_HELMET = "helm";
     static constexpr const char *starSlot = "root", *swooshSlot = "Swoosh";
+    static constexpr const char* CHEERING_ANIMATION = "Cheering";
     /// The tracks of the skeleton: the whole body, and the arms over it.
     static constexpr int BODY_TRACK = 0, ARMS_TRACK = 1;
     static constexpr float healthRegenPerSecondWhenUserControlled = 2, healthRegenTimePeriod = 5;
@@ -240,6 +241,8 @@ public:
     /// which clears the track.
     TrackEntry* PlayAnimation(std::string_view animation, bool loop, float timeScale = 1, int track = BODY_TRACK,
                               bool playAfter = false);
+    /// One of the names at random; an empty name from an empty list.
+    static const std::string& PickOne(const Animations& animations);
     /// What a track plays; none when it is empty or there is no skeleton.
     TrackEntry* Track(int track = BODY_TRACK) const;
     bool IsPlaying(std::string_view animation, int track = BODY_TRACK) const;
@@ -314,10 +317,12 @@ private:
     void Regenerate();
     void HealInGarrison();
     void RunHome();
+    void Cheer();
     void UpdateBoundsAndDrag();
 
     void UpdateAnimation();
-    void UpdateBlockTrack();
+    void HoldBlock();
+    void LowerBlock();
     void UpdateFacing();
     void UpdateBodyTrack();
     void MaybeStartIdle();
@@ -331,7 +336,9 @@ private:
     float ApplyBlowFactors(float amount, float direction, const Unit* inflictor, bool isHeadShot) const;
     void ShowHit(float amount, float direction, const Unit* inflictor, DAMAGE_TYPE damageType);
     float ApplyOwnFactors(float amount) const;
+    void Reflect(float amount, float direction, Unit& inflictor) const;
     void SufferPerksOf(const Unit& inflictor);
+    void StealLife(float damageDealt);
 
     void UpdateBurn();
     void UpdateFreeze();

@@ -167,7 +167,8 @@ void Unit::UpdateBodyTrack() {
 void Unit::MaybeStartIdle() {
     const Unit* enemyFront = team->enemyTeam->mostForwardUnit;
     if (idleAnimations.empty() || !enemyFront) return;
-    if (Time::Now() - lastIdleAnimationPlayTime <= idleAnimationGapTime || !Random().Chance(idleAnimationChance)) return;
+    if (Time::Now() - lastIdleAnimationPlayTime <= idleAnimationGapTime || !Random().Chance(idleAnimationChance))
+        return;
     if (std::abs(enemyFront->X() - X()) <= SAFE_DISTANCE_TO_IDLE) return;
     PlayAnimation(PickOne(idleAnimations), idleAnimationGapTime == 0);
     lastIdleAnimationPlayTime = Time::Now();

@@ -72,8 +72,6 @@ void CheckLengths(const Unit& unit, Problems& problems) {
 }  // namespace
 
 void Unit::Check(Problems& problems) const {
-    // A base for other templates is incomplete by design.
-    if (GetObject().name.starts_with('_')) return;
     if (!GetComponentInChildren<SkeletonAnimation>()) return problems.Add("a unit needs a SkeletonAnimation");
     CheckBody(*this, problems);
     CheckDress(*this, problems);

@@ -185,7 +185,8 @@ void Unit::PlayHitSounds(const Unit* inflictor) {
     } else {
         play("ImpactFlesh", 0.3f, 255);
     }
-    if (inflictor) play(IsShieldBash(*inflictor) ? std::string_view("StrikeShield") : inflictor->strikeSound, 0.3f, 254);
+    if (inflictor)
+        play(IsShieldBash(*inflictor) ? std::string_view("StrikeShield") : inflictor->strikeSound, 0.3f, 254);
     play(impactSound, 0.4f, 253);
 }
 
@@ -219,10 +220,10 @@ void Unit::ShowHit(float amount, float direction, const Unit* inflictor, DAMAGE_
     HealthTick::Show(static_cast<int>(direction), position, static_cast<int>(amount), StyleOf(damageType),
                      amount / maxHealth);
     if (!inflictor) return;
-    if (IsStructure()) {
-        StoneParticleSystem::EmitAt({X(), Y(), Y()});
-    } else {
+    if (!IsStructure()) {
         AssetCache::GetEffectAt("Blood", {X(), Y(), Y()});
+    } else if (StoneParticleSystem* chips = StoneParticleSystem::instance) {
+        chips->EmitAt({X(), Y(), Y()});
     }
 }
 

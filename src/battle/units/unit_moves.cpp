@@ -97,7 +97,8 @@ void Unit::StartBlockFromCurrentPose() {
     const TrackEntry& body = *Track();
     if (body.Name().find("Stand") != std::string::npos) {
         SoundManager::PlayRandomSound(
-            blockSound, Position(), {.volume = 0.3f, .onlyIfOnScreen = true, .priority = 255, .group = SoundGroup::DUCK3});
+            blockSound, Position(),
+            {.volume = 0.3f, .onlyIfOnScreen = true, .priority = 255, .group = SoundGroup::DUCK3});
     }
     const Animation& pose = IsRunning() && basicRunWithOnlyArms ? *basicRunWithOnlyArms : *body.animation;
     const float time = body.AnimationTime();

@@ -2,6 +2,7 @@
 
 #include "battle/team/team.h"
 #include "battle/units/statue.h"
+#include "common/random_point.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/schema.h"
@@ -16,11 +17,6 @@ namespace {
 /// Places among the effect's audio sources.
 constexpr std::size_t HUM = 0, CLOSING_SOUND = 2;
 constexpr float CLOSING_SOUND_LEAD = 0.26f;
-
-Vec3 PointInUnitCircle() {
-    const float angle = CosmeticRandom().Range(0.f, 2 * PI);
-    return Vec3(std::cos(angle), std::sin(angle), 0) * std::sqrt(CosmeticRandom().Value());
-}
 
 }  // namespace
 
@@ -47,7 +43,7 @@ void LazerBeam::Init(Unit* unit, float rate, Team& side) {
     lazerOrigin2 = lazerOrigin + Vec3(0.14f, 0, 0);
 
     const Vec3 centre = unit ? unit->Position() : lazerOrigin;
-    const Vec3 sweep = PointInUnitCircle();
+    const Vec3 sweep(PointInUnitCircle(CosmeticRandom()), 0);
     lazerEndpointA = centre + sweep;
     lazerEndpointB = centre - sweep;
     // Its sounds come from where it burns, and it is drawn in front of what stands there.
