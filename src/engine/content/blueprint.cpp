@@ -36,7 +36,7 @@ const Json& ParsedOnce(const std::string& file) {
 }
 
 bool IsComponentKey(const std::string& key) {
-    return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+    return (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) || TypeInfo::Find(key);
 }
 
 void Substitute(Json& json, const Json& params) {
