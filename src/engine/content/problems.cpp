@@ -28,9 +28,12 @@ bool IsSoundGroup(std::string_view group) {
     static const std::set<std::string, std::less<>> groups = [] {
         std::set<std::string, std::less<>> found;
         for (const AudioClip* clip : AudioClip::InFolder("sounds")) found.insert(clip->Group());
+        ReadContentFile("sounds/replaced.json", [&found](const Value& names) {
+            for (const std::string& name : names.As<std::vector<std::string>>()) found.insert(name);
+        });
         return found;
     }();
-    return group.empty() || groups.empty() || groups.contains(group);
+    return group.empty() || groups.contains(group);
 }
 
 void CheckEach(const Value& value, bool (*exists)(std::string_view), const char* kind,
