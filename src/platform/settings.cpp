@@ -60,11 +60,14 @@ void Settings::Ads::Describe(Schema<Ads>& schema) {
 void Settings::GamesService::Describe(Schema<GamesService>& schema) {
     schema.Field("allowsSignIn", &GamesService::allowsSignIn)
         .Field("events", &GamesService::events)
-        .Field("leaderboards", &GamesService::leaderboards);
+        .Field("leaderboards", &GamesService::leaderboards)
+        .Field("achievementPrefix", &GamesService::achievementPrefix);
 }
 
 void Settings::RewardService::Describe(Schema<RewardService>& schema) {
-    schema.Field("host", &RewardService::host).Field("token", &RewardService::token);
+    schema.Field("host", &RewardService::host)
+        .Field("token", &RewardService::token)
+        .Field("timeoutSeconds", &RewardService::timeoutSeconds);
 }
 
 void Settings::Describe(Schema<Settings>& schema) {

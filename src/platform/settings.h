@@ -34,12 +34,15 @@ struct Settings {
         bool allowsSignIn = true;
         /// The service's identifiers, by role.
         Names events, leaderboards;
+        /// An achievement's identifier is this and its number in three digits.
+        std::string achievementPrefix;
     } gamesService;
 
     /// Without a host no request is made.
     struct RewardService {
         static void Describe(engine::Schema<RewardService>& schema);
         std::string host, token;
+        float timeoutSeconds = 20;
     } rewardService;
 
     Names links;

@@ -2,6 +2,7 @@
 
 #include "common/prelude.h"
 #include "engine/store/store.h"
+#include "platform/settings.h"
 #include "progress/popups/achievement_popup.h"
 #include "progress/record.h"
 #include "services/google_play_manager.h"
@@ -74,8 +75,9 @@ void ReportCompleted(const AchievementsData::Achievement& achievement, const cha
 
 void AchievementsData::InitAchievementDescriptions() {
     if (!achievements.empty()) return;
+    const std::string& prefix = platform::Settings::Get().gamesService.achievementPrefix;
     for (const Row& row : ROWS) {
-        const std::string id = fmt::format("varethos.award.{:03}", static_cast<int>(row.type));
+        const std::string id = fmt::format("{}{:03}", prefix, static_cast<int>(row.type));
         achievements[EnumName(row.type)] = {row.type, row.name, row.description, id};
     }
 }

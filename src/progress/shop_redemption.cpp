@@ -74,7 +74,11 @@ Routine ShopData::ObrelRequest() {
                                     {"transaction_platform", "android"}});
     // The reply is read outside the routine, so that a confirmation counts even if its panel has closed meanwhile.
     const auto isAnswered = std::make_shared<bool>(false);
-    Http::PostJson(url, body.Text(), [isAnswered, transactionId](const Http::Reply& reply) {
+    const Http::Request request{.url = url,
+                                .headers = {{"Content-Type", "application/json"}},
+                                .body = body.Text(),
+                                .timeoutSeconds = service.timeoutSeconds};
+    Http::Send(request, [isAnswered, transactionId](const Http::Reply& reply) {
         *isAnswered = true;
         ReadReply(reply, transactionId);
     });

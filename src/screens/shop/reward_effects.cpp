@@ -21,7 +21,8 @@ constexpr float GEM_DELAY = 0.4f;
 constexpr float LONGEST_FRAME = 1;
 /// Smaller rewards fly as one picture for each gem.
 constexpr int SMALLEST_BUNDLED_REWARD = 100;
-constexpr double EXTRA_SECONDS_PER_GEM = 14.0 / 24000;
+/// A stream lasts a second, and this many more for each `GEMS_PER_EXTRA_TIME`.
+constexpr double EXTRA_TIME = 14, GEMS_PER_EXTRA_TIME = 24000;
 constexpr SoundOptions STREAM_SOUND{.priority = 1, .group = SoundGroup::UI};
 
 /// Screen points for each pixel of the layout, so that a burst looks the same in a window of any size.
@@ -104,8 +105,10 @@ void GemRewardEffect::Init(int startGems, int gemsAfterwards, Object* origin) {
 }
 
 int GemRewardEffect::CountPictures(int gems) {
-    const double goalTime = gems * EXTRA_SECONDS_PER_GEM + 1;
-    const int pictures = gems < SMALLEST_BUNDLED_REWARD ? gems : static_cast<int>(std::ceil(goalTime * gemsPerSecond));
+    const double goalTime = gems / GEMS_PER_EXTRA_TIME * EXTRA_TIME + 1;
+    // Rounding errors must not add a picture to a count that comes out whole.
+    const int bundles = static_cast<int>(std::ceil(goalTime * gemsPerSecond - 1e-6));
+    const int pictures = gems < SMALLEST_BUNDLED_REWARD ? gems : bundles;
     if (pictures <= 0) return 0;
     gemIncrementPerGem = static_cast<float>(gems) / static_cast<float>(pictures);
     Log::Debug("Goal animation time: {} to give {} gems", goalTime, gems);
