@@ -74,14 +74,11 @@ Routine ShopData::ObrelRequest() {
                                     {"transaction_platform", "android"}});
     // The reply is read outside the routine, so that a confirmation counts even if its panel has closed meanwhile.
     const auto isAnswered = std::make_shared<bool>(false);
-    const Http::Request request{.url = url,
-                                .headers = {{"Content-Type", "application/json"}},
-                                .body = body.Text(),
-                                .timeoutSeconds = service.timeoutSeconds};
-    Http::Send(request, [isAnswered, transactionId](const Http::Reply& reply) {
+    const auto onReply = [isAnswered, transactionId](const Http::Reply& reply) {
         *isAnswered = true;
         ReadReply(reply, transactionId);
-    });
+    };
+    Http::PostJson(url, body.Text(), onReply, service.timeoutSeconds);
     while (!*isAnswered) co_await NextFrame();
 }
 

@@ -7,6 +7,7 @@
 #include "screens/achievements_menu.h"
 #include "screens/shop/reward_effects.h"
 #include "services/google_play_manager.h"
+#include "support/battle_test.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using ::testing::HasSubstr;
 using Kind = AchievementsData::AchievementType;
 using Achievements = ProgressTest;
-using StarBar = ProgressTest;
+using StarBar = BattleTest;
 using ChestPopup = ProgressTest;
 
 TEST_F(Achievements, AreAnnouncedOnceEachForSevenSecondsInTurn) {
@@ -62,8 +63,7 @@ TEST_F(StarBar, CountsEachLandingOverAPausedBattleAndAnnouncesTheChest) {
     RunFrames();
     EXPECT_EQ(AwardStarsPopup::instance, nullptr) << "there is no bar outside a battle";
 
-    OpenScene("Game");
-    RunFrames(5);
+    StartMatch();
     Time::SetScale(0);
     LootBoxData::AwardStars(3);
     RunSeconds(1.9f);

@@ -124,8 +124,11 @@ void Http::Send(Request request, Callback done) {
     client->Start(std::move(request), std::move(done));
 }
 
-void Http::PostJson(std::string url, std::string json, Callback done) {
-    Send({.url = std::move(url), .headers = {{"Content-Type", "application/json"}}, .body = std::move(json)},
+void Http::PostJson(std::string url, std::string json, Callback done, float timeoutSeconds) {
+    Send({.url = std::move(url),
+          .headers = {{"Content-Type", "application/json"}},
+          .body = std::move(json),
+          .timeoutSeconds = timeoutSeconds},
          std::move(done));
 }
 

@@ -36,7 +36,7 @@ public:
     /// `done` runs once, at the top of a later frame, unless `Shutdown` comes first.
     static void Send(Request request, Callback done);
     /// A POST with the header "Content-Type: application/json".
-    static void PostJson(std::string url, std::string json, Callback done);
+    static void PostJson(std::string url, std::string json, Callback done, float timeoutSeconds = 20);
 
     /// Drops the requests under way without answering them.
     static void Shutdown();
