@@ -15,8 +15,8 @@ void CheckSide(const Level::TeamVariables& side, Problems& problems) {
     const auto* miner = Templates::FindComponent<Miner>("Units/Miner");
     for (const Level::UnitOverrides& custom : side.customUnits) {
         if (!miner || custom.unit != UnitType::MINER) continue;
-        problems.Require(static_cast<float>(miner->amountMinedPerHit) * custom.minerMiningRateMultiplier >= 1,
-                         "minerMiningRateMultiplier leaves the miners nothing for a strike");
+        problems.Require(miner->miningRate * custom.minerMiningRateMultiplier >= 1,
+                         "minerMiningRateMultiplier leaves the rate below 1, which freezes the swing");
     }
 }
 
