@@ -34,8 +34,8 @@ void GooglePlayManager::Activate() {
     if (AchievementsData::achievements.empty()) AchievementsData::Load();
     std::vector<GamesService::AchievementText> texts;
     for (const Kind kind : EnumValues<Kind>()) {
-        const AchievementsData::Achievement& achievement = AchievementsData::achievements.at(EnumName(kind));
-        texts.push_back({achievement.googlePlayId, achievement.name, achievement.description});
+        const std::string& name = EnumName(kind);
+        texts.push_back({AchievementsData::achievements.at(name).googlePlayId, name + "_TITLE", name + "_DESCRIPTION"});
     }
     Service().Activate(std::move(texts));
 }

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include "engine/store/store.h"
+#include "engine/text/translations.h"
 #include "engine/ui/image.h"
 #include "platform/host.h"
 #include "platform/local/analytics_file.h"
@@ -61,11 +62,12 @@ TEST_F(GamesServiceTest, AfterARefusalOnlyTheButtonSignsInAndThenGivesWayToTheLe
 
 TEST_F(GamesServiceTest, AchievementsReachTheProfileAndAreAnnounced) {
     using Kind = AchievementsData::AchievementType;
+    Translations::SetLanguage("zh");
     AchievementsData::Unlock(Kind::PHALANX);
     SignIn();
     AchievementsData::Unlock(Kind::SWORD_JUMP);
     const auto& all = AchievementsData::achievements;
-    EXPECT_TRUE(RunUntil([&] { return Shows("Achievement unlocked: " + all.at("SWORD_JUMP").name); }));
+    EXPECT_TRUE(RunUntil([&] { return Shows("成就已解锁：" + Translations::Get("SWORD_JUMP_TITLE")); }));
     EXPECT_THAT(ProfileAfterRestart().achievements,
                 UnorderedElementsAre(all.at("PHALANX").googlePlayId, all.at("SWORD_JUMP").googlePlayId));
 }
