@@ -1,6 +1,7 @@
 #include "battle/asset_cache.h"
 #include "battle/units/barricade.h"
 #include "engine/physics/body.h"
+#include "engine/skeleton/animation_state.h"
 #include "progress/skin_data.h"
 #include "roster/projectiles/arrow.h"
 #include "roster/projectiles/lazer_beam.h"

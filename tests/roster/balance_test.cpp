@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(BalanceTest, AtEqualGoldEachKindBeatsSomeArmyAndLosesToAnother) {
-    constexpr int ROUNDS = 2;
+    constexpr int ROUNDS = 4;
     constexpr float CLEAR_MARGIN = 0.15f;
     std::map<Type, std::map<Type, float>> margins;
     for (int round = 0; round < ROUNDS; ++round) {

@@ -1,5 +1,6 @@
 #include "battle/team/mine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/control.h"
 #include "engine/ui/widgets.h"
 #include "match/hud/hud.h"
 #include "platform/host.h"

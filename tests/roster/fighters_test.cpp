@@ -62,6 +62,7 @@ TEST_F(FightersTest, RageAndMadnessSpeedBothSidesButStrengthenOnlyThePlayer) {
             fighter.Attack();
             EXPECT_EQ(fighter.Track()->timeScale, 1.5f);
             EXPECT_NEAR(NextWound(victim), fighter.attackDamage * (side == &Player() ? 1.2f : 1), 0.01);
+            RunSeconds(1);
             fighter.RemoveWithoutKilling();
             victim.RemoveWithoutKilling();
         }
@@ -143,8 +144,9 @@ TEST_F(FightersTest, ABlastAndASmashEachThrowThreeOfThoseAhead) {
         for (Unit* enemy : enemies) {
             EXPECT_NEAR(Lost(*enemy), enemy->IsStunned() ? damage : 0, 0.01);
             EXPECT_TRUE(!enemy->IsStunned() || enemy->X() > 2.4f);
-            enemy->RemoveWithoutKilling();
         }
+        RunSeconds(2);
+        for (Unit* enemy : enemies) enemy->RemoveWithoutKilling();
         attacker.RemoveWithoutKilling();
     }
 }
