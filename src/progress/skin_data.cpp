@@ -1,6 +1,7 @@
 #include "progress/skin_data.h"
 
 #include "engine/content/schema.h"
+#include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/store/store.h"
 #include "progress/catalogue.h"
@@ -37,10 +38,10 @@ Record ByKindName(const std::map<UnitType, T>& byKind) {
     return byName;
 }
 
-void CheckAttachments(Problems& problems, const Skin& skin, const SkeletonData& skeleton) {
+void CheckAttachments(Problems& problems, const Skin& skin) {
     for (const Skin::SlotMapping& mapping : skin.GetAllSlotMappings()) {
         for (const std::string& attachment : mapping.attachments) {
-            problems.Require(skeleton.HasAttachment(mapping.slotName, attachment),
+            problems.Require(Sprite::Find("figures/" + attachment) != nullptr,
                              fmt::format("the skin {} names the missing attachment {}", skin.name, attachment));
         }
     }
@@ -65,8 +66,8 @@ void SkinData::Check(Problems& problems) const {
         problems.Require(std::ranges::any_of(all, isFreeDefault),
                          EnumName(unit) + " needs a free skin of the family \"default\"");
     }
-    if (!skeletonData) return;
-    for (const Skin* skin : all) CheckAttachments(problems, *skin, *skeletonData);
+    problems.Require(skeletonData != nullptr, "skeletonData is not set");
+    for (const Skin* skin : all) CheckAttachments(problems, *skin);
 }
 
 Skin& SkinData::None() {

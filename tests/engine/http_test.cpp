@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/engine_test.h"
-#include "support/local_server.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -12,16 +12,14 @@ using namespace testing;
 
 class HttpTest : public EngineTest {
 protected:
-    HttpTest() { setenv("no_proxy", "*", 1); }
-
     Http::Callback Keep() {
         return [this](const Http::Reply& reply) { replies.push_back(reply); };
     }
 
-    Http::Reply Await(LocalServer& server, int status, const std::string& body) {
+    Http::Reply Await() {
         replies.clear();
         RunUntil([&] {
-            server.Serve(status, body);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return !replies.empty();
         });
         RunFrames(5);
@@ -33,14 +31,15 @@ protected:
 };
 
 TEST_F(HttpTest, PostsJsonAndAnswersInALaterFrame) {
-    LocalServer server;
-    Http::PostJson(server.url, R"({"a":1})", Keep());
+    const LoopbackServer server({.body = "thanks"});
+    Http::PostJson(server.Url(), R"({"a":1})", Keep());
     EXPECT_TRUE(replies.empty());
-    const Http::Reply reply = Await(server, 200, "thanks");
+    const Http::Reply reply = Await();
     EXPECT_TRUE(reply.IsSuccess());
     EXPECT_EQ(reply.body, "thanks");
-    EXPECT_THAT(server.request, AllOf(StartsWith("POST /path "), HasSubstr("Content-Type: application/json\r\n"),
-                                      EndsWith("\r\n\r\n{\"a\":1}")));
+    EXPECT_THAT(server.Requests().at(0),
+                AllOf(StartsWith("POST /path "), HasSubstr("Content-Type: application/json\r\n"),
+                      EndsWith("\r\n\r\n{\"a\":1}")));
 }
 
 TEST_F(HttpTest, AnswersEveryFailureOnce) {
@@ -54,10 +53,12 @@ TEST_F(HttpTest, AnswersEveryFailureOnce) {
                          Case{"endless reply", 200, {.longestReply = 3}, 0},
                          Case{"local file", 200, {.url = "file:///etc/passwd"}, 0}}) {
         SCOPED_TRACE(failure.name);
-        LocalServer server;
-        if (failure.request.url.empty()) failure.request.url = server.url;
+        LoopbackServer::Options answer{.status = failure.status};
+        if (failure.status != 0) answer.body = "some text";
+        const LoopbackServer server(answer);
+        if (failure.request.url.empty()) failure.request.url = server.Url();
         Http::Send(failure.request, Keep());
-        const Http::Reply reply = Await(server, failure.status, "some text");
+        const Http::Reply reply = Await();
         EXPECT_FALSE(reply.IsSuccess());
         EXPECT_EQ(reply.status, failure.expectedStatus);
         EXPECT_EQ(reply.error.empty(), reply.status != 0);
@@ -65,12 +66,13 @@ TEST_F(HttpTest, AnswersEveryFailureOnce) {
 }
 
 TEST_F(HttpTest, ShutdownDropsWhatIsUnderWay) {
-    LocalServer server;
-    Http::Send({.url = server.url}, Keep());
-    RunFrames();
+    const LoopbackServer server({.body = "late"});
+    Http::Send({.url = server.Url()}, Keep());
     Http::Shutdown();
-    server.Serve(200, "late");
-    RunFrames(5);
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames();
+    }
     EXPECT_TRUE(replies.empty());
 }
 

@@ -19,7 +19,6 @@ const std::string CONFIRMATION = R"({"confirmation_id": "C-9"})";
 class Redemption : public ProgressTest {
 protected:
     Redemption() {
-        setenv("no_proxy", "*", 1);
         ShopData::OmbrelRedeemItem("cape", "T-1");
         ShopData::OmbrelSetEmail("zoë@example.org");
     }

@@ -10,7 +10,7 @@
 #include "services/brindak_analytics.h"
 #include "services/google_play_manager.h"
 #include "services/google_play_quest.h"
-#include "support/local_server.h"
+#include "support/loopback_server.h"
 #include "support/services_test.h"
 
 namespace {
@@ -133,10 +133,10 @@ TEST_F(GamesServiceTest, AQuestShowsOnceItsPictureHasArrived) {
     RunFrames();
     ASSERT_FALSE(panel.IsActive());
 
-    LocalServer server;
-    runner.StartRoutine(GooglePlayQuest::instance->LoadQuestImage(server.url));
+    const LoopbackServer server({.body = ReadFile(dataFolder / "quest.png")});
+    runner.StartRoutine(GooglePlayQuest::instance->LoadQuestImage(server.Url()));
     ASSERT_TRUE(RunUntil([&] {
-        server.Serve(200, *ReadFile(dataFolder / "quest.png"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return panel.IsActive();
     }));
     EXPECT_EQ(panel.GetComponent<Image>()->sprite->box.max, Vec2(3, 2));

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -45,6 +46,7 @@ bool IsWhole(const std::string& request) {
 LoopbackServer::LoopbackServer(Options answer) : options(std::move(answer)), listener(socket(AF_INET, SOCK_STREAM, 0)) {
     // A client may hang up in the middle of an answer.
     std::signal(SIGPIPE, SIG_IGN);
+    setenv("no_proxy", "*", 1);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -23,6 +23,7 @@ public:
 
     /// Such as "127.0.0.1:4711".
     std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+    std::string Url() const { return "http://" + Address() + "/path"; }
     int Connections() const { return connections; }
     /// The whole text of each request so far.
     std::vector<std::string> Requests() const;
