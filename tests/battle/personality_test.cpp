@@ -65,10 +65,14 @@ TEST_F(PersonalityTest, APowerIsCastAfterItsWaitWhenItIsOfUseAndNotYetActive) {
 
 TEST_F(PersonalityTest, AProSteersAMinerBehindTheBarricadeAndThenRaidsWithAFighter) {
     Meet(R"("userControlSkill": "PRO", "startingUnits": ["MINER", "ZUDIREDUVE"])", R"({"hasBarricades": true})");
-    const auto steers = [](UnitType kind) { return Computer().UnitSelected() && Computer().UnitSelected()->type == kind; };
+    const auto steers = [](UnitType kind) {
+        return Computer().UnitSelected() && Computer().UnitSelected()->type == kind;
+    };
     EXPECT_TRUE(RunUntil([&] { return steers(MINER); }, 6));
     Game::instance->barricades.at(0)->Damage(1e6f, 1, nullptr);
     EXPECT_TRUE(RunUntil([&] { return steers(ZUDIREDUVE); }, 21));
+    // It sets off once it has been moved from its place in the formation.
+    Computer().UnitSelected()->GetObject().SetX(0);
     EXPECT_TRUE(RunUntil([] { return Player().statue->health < Player().statue->maxHealth; }));
     EXPECT_EQ(Computer().stance, Team::Stance::DEFEND);
 }

@@ -117,7 +117,7 @@ TEST_F(PowersTest, SummonsComeEvenBeyondThePopulationLimit) {
     int population = Game::POPULATION_LIMIT;
     for (const auto& [kind, count] :
          {std::pair{RIDUD, 1}, {VORIDADA_GOLD, 1}, {VORIDADA_ELITE, 4}, {ARCHER_ELITE, 4}, {GIANT_LEADER, 1}}) {
-        EXPECT_EQ(Player().NumberOfUnitsOfType(kind), count) << EnumName(kind);
+        EXPECT_EQ(std::ranges::count(Player().units, kind, &Unit::prefabType), count) << EnumName(kind);
         population += count * Unit::GetUnitData(kind)->population;
     }
     EXPECT_EQ(Player().population, population);

@@ -143,7 +143,8 @@ TEST_F(TeamTest, StatueUpgradesApplyToBothSides) {
 TEST_F(TeamTest, AnArmyInOneFamilyOfSkinsEarnsASashThatPaysAndHeals) {
     for (const UnitType kind : {MINER, ARCHER, ZUDIREDUVE, VORIDADA, RAZEREVA}) {
         for (const Brindak::Skin* skin : *SkinData::GetSkins(kind)) {
-            if (skin->GetType() == "frost" && SkinData::Purchase(*skin, true)) SkinData::SetSkin(kind, skin->name, false);
+            if (skin->GetType() == "frost" && SkinData::Purchase(*skin, true))
+                SkinData::SetSkin(kind, skin->name, false);
         }
     }
     StartMatch();

@@ -6,7 +6,9 @@
 namespace game {
 namespace {
 
-constexpr Color RED{1, 0, 0, 1}, ORANGE{1, 0.647f, 0, 1}, GREEN{0, 1, 0, 1}, YELLOW{1, 0.92f, 0.016f, 1};
+/// Light enough to be read inside a dark outline.
+constexpr Color RED{1, 0.3f, 0.25f, 1};
+constexpr Color ORANGE{1, 0.647f, 0, 1}, GREEN{0, 1, 0, 1}, YELLOW{1, 0.92f, 0.016f, 1};
 constexpr float SIDEWAYS_SPEED = 1.5f, LAUNCH_FACTOR = 0.8f, TOWARDS_CAMERA = 5;
 constexpr float GRAVITY = 6, FALLING_DAMPING = 0.98f, DRIFTING_DAMPING = 0.95f;
 constexpr float FADE_FROM = 0.8f, FADE_RATE = 3;
