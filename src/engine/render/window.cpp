@@ -145,6 +145,12 @@ void Window::Present() {
     SDL_RenderPresent(renderer);
 }
 
+void Window::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Window::SavePicture(const std::string& file) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y), 24,

@@ -29,6 +29,8 @@ public:
 
     Painter& GetPainter() { return *painter; }
     void Present();
+    /// Waits until the device has drawn what it was given, so that a frame can be timed.
+    void Finish();
     /// Writes what has been drawn since the last `Present` to a PNG file; throws when it cannot.
     void SavePicture(const std::string& file);
 

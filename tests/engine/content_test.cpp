@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/content/actions.h"
+#include "engine/content/schema.h"
+#include "engine/core/paths.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class Sample : public Behaviour {
+public:
+    static void Describe(Schema<Sample>& schema) {
+        schema.Field("count", &Sample::count)
+            .Field("label", &Sample::label)
+            .Term("title", &Sample::title)
+            .Sound("sound", &Sample::sound)
+            .Field("other", &Sample::other)
+            .Field("actions", &Sample::actions)
+            .Operation("Add", &Sample::Add);
+    }
+    void Add(int amount) { count += amount; }
+
+    int count = 0;
+    std::string label, title, sound;
+    Ref<Object> other;
+    Actions actions;
+};
+
+class SpecialSample : public Sample {
+public:
+    static void Describe(Schema<SpecialSample>& schema) { schema.Extends<Sample>(); }
+};
+
+ENGINE_REGISTER(Sample);
+ENGINE_REGISTER(SpecialSample);
+
+/// Works on a copy of the game's content, to which a test adds templates.
+class ContentTest : public EngineTest {
+protected:
+    ContentTest() {
+        std::filesystem::copy(Paths::content, dataFolder / "content", std::filesystem::copy_options::recursive);
+        Paths::content = dataFolder / "content";
+    }
+
+    static void Write(const std::string& name, const std::string& json) {
+        std::ofstream(Paths::content / "templates" / (name + ".json")) << json;
+    }
+};
+
+TEST_F(ContentTest, ATemplateExtendsAnother) {
+    Write("Base", R"({"params": {"n": 1, "word": "x"}, "Sample": {"count": "$n", "label": "a ${word}", "other": "Deep"},
+                      "children": [{"name": "Arm", "children": [{"name": "Deep"}]}, {"name": "Spare"}]})");
+    Write("Derived", R"({"extends": "Base", "with": {"n": 7}, "SpecialSample": {},
+                         "children": [{"name": "Deep", "tag": "changed"}, {"name": "Spare", "remove": true}]})");
+    const Object& copy = Instantiate("Derived");
+
+    EXPECT_EQ(copy.name, "Derived(Clone)");
+    ASSERT_EQ(copy.Components().size(), 1u);
+    const SpecialSample& sample = *copy.GetComponent<SpecialSample>();
+    EXPECT_EQ(sample.count, 7);
+    EXPECT_EQ(sample.label, "a x");
+    EXPECT_EQ(sample.other, copy.Find("Arm/Deep"));
+    EXPECT_EQ(sample.other->tag, "changed");
+    EXPECT_FALSE(copy.Find("Spare"));
+}
+
+TEST_F(ContentTest, ACopyBindsToItsOwnPartsAndToWhatSurroundsTheOriginal) {
+    Object& list = Build(R"({"name": "List", "Sample": {}, "children": [
+        {"name": "Card", "SpecialSample": {"other": "Icon", "actions": {"call": "Sample.Add", "target": "List", "argument": 5}},
+         "children": [{"name": "Icon"}]}]})");
+    const Object& card = Instantiate(*list.Find("Card"), &list);
+
+    card.GetComponent<Sample>()->actions();
+    EXPECT_EQ(list.GetComponent<Sample>()->count, 5);
+    EXPECT_EQ(card.GetComponent<Sample>()->other->Parent(), &card);
+}
+
+TEST_F(ContentTest, TheCheckNamesTheFileAndTheFieldOfEachMistake) {
+    const std::vector<std::pair<std::string, std::string>> mistakes = {
+        {R"({"Sample": {"count": 1)", "parse error"},
+        {R"({"Smaple": {}})", "Smaple: there is no such component type"},
+        {R"({"Sample": {"cuont": 1}})", "cuont: Sample has no such field"},
+        {R"({"Sample": {"count": 1.5}})", "count: expected a whole number"},
+        {R"({"Sample": {"other": "Nobody"}})", "other: there is no object \"Nobody\""},
+        {R"({"Sample": {"actions": ["Sample.Subtract"]}})", "actions[0]: there is no operation"},
+        {R"({"Sample": {"title": "no_such_term"}})", "title: there is no term"},
+        {R"({"Sample": {"sound": "NoSuchSound"}})", "sound: there is no sound group"},
+        {R"({"SpriteRenderer": {"sprite": "ui/kit/nothing"}})", "sprite: there is no sprite"},
+        {R"({"extends": "Wrong9"})", "extends itself"},
+    };
+    for (std::size_t i = 0; i < mistakes.size(); ++i) Write("Wrong" + std::to_string(i), mistakes[i].first);
+
+    const std::vector<std::string> problems = Problems::FindAll();
+    EXPECT_EQ(problems.size(), mistakes.size());
+    for (std::size_t i = 0; i < mistakes.size(); ++i) {
+        EXPECT_THAT(problems, Contains(AllOf(HasSubstr("Wrong" + std::to_string(i) + ".json"), HasSubstr(mistakes[i].second))));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// How long scenes take to open, and what they leave in memory.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "bench/bench.h"
+#include "match/game.h"
+#include "screens/loading_screen.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+using Clock = std::chrono::steady_clock;
+
+/// What a player would wait for the condition: each frame lasts its sixtieth of a second, or as long as it takes.
+double SecondsUntil(const std::function<bool()>& condition) {
+    double seconds = 0;
+    while (!condition()) {
+        const Clock::time_point start = Clock::now();
+        Bench::Get().GetPlayer().RunFrames();
+        Bench::Get().Draw();
+        seconds += std::max<double>(Time::FRAME, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return seconds;
+}
+
+double Megabytes(const std::string& statusField) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != statusField) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+void StartToMainMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        Scene::Load(app::Session::FIRST_SCENE);
+        state.SetIterationTime(SecondsUntil([] { return Scene::Name() == "MainMenu"; }));
+    }
+}
+
+void LoadBattle(benchmark::State& state) {
+    for (auto _ : state) {
+        Game::levelToLoad = "Level3";
+        LoadingScreen::LoadLevel("Game");
+        state.SetIterationTime(SecondsUntil([] { return !LoadingScreen::IsShowing(); }));
+    }
+}
+
+void HundredSceneChanges(benchmark::State& state) {
+    const auto tour = [] {
+        for (const char* scene : {"MainMenu", "Map", "Armory", "Shop", "Game"}) Bench::Get().GoTo(scene, true);
+    };
+    Game::levelToLoad = "Level3";
+    tour();
+    tour();
+    state.counters["MB_before"] = Megabytes("VmRSS:");
+    for (auto _ : state) tour();
+    state.counters["MB_after"] = Megabytes("VmRSS:");
+    state.counters["MB_peak"] = Megabytes("VmHWM:");
+}
+
+BENCHMARK(StartToMainMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadBattle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredSceneChanges)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench

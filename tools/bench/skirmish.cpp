@@ -1,0 +1,85 @@
+// Two armies kept at full strength in front of the camera. Each iteration is one frame.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "battle/team/team.h"
+#include "battle/units/statue.h"
+#include "bench/bench.h"
+#include "match/game.h"
+#include "match/hud/hud.h"
+#include "match/hud/match_screens.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+using enum UnitType;
+
+/// Long enough for the field to be strewn with the fallen.
+constexpr int WARM_UP_FRAMES = 30 * 60;
+constexpr int MEASURED_FRAMES = 60 * 60;
+constexpr float REINFORCEMENT_DISTANCE = 10;
+
+struct Setup {
+    const char* level;
+    std::vector<UnitType> playerKinds, computerKinds;
+};
+
+const std::vector<UnitType> FIRST_KINDS{ZUDIREDUVE, ARCHER, ZUDIREDUVE};
+const std::vector<UnitType> ALL_KINDS{ZUDIREDUVE, ARCHER, VORIDADA, ZUDIREDUVE, ARCHER, RAZEREVA, VORIDADA, ARCHER, GIANT};
+
+void Reinforce(Team& side, const std::vector<UnitType>& kinds, int strength) {
+    side.Attack();
+    if (side.statue) side.statue->health = side.statue->maxHealth;
+    for (auto count = std::ranges::count_if(side.units, &Unit::IsMilitaryUnit); count < strength; ++count) {
+        Unit& unit = side.BuildUnit(Random().Pick(kinds), true);
+        unit.SetPosition({-REINFORCEMENT_DISTANCE * static_cast<float>(side.direction), Game::DepthY(Random().Value()), 0});
+    }
+}
+
+void Battle(benchmark::State& state, const Setup& setup, bool isDrawn) {
+    const int strength = static_cast<int>(state.range(0));
+    Game::levelToLoad = setup.level;
+    Bench::Get().GoTo("Game", isDrawn);
+    Hud::instance->startOfGameScroll->Close();
+    // The computer's commander acts only in standard levels.
+    Level::instance->levelType = Level::LEVEL_TYPE::ARENA;
+    Game::instance->SetCameraPosition(0, 1);
+
+    const auto runFrame = [&] {
+        Reinforce(*Game::instance->friendlyTeam, setup.playerKinds, strength);
+        Reinforce(*Game::instance->enemyTeam, setup.computerKinds, strength);
+        Bench::Get().GetPlayer().RunFrames();
+    };
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) runFrame();
+
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        runFrame();
+        if (isDrawn) Bench::Get().Draw();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (Time::Scale() != 1 || Game::instance->hasEnded) state.SkipWithError("the battle did not go on");
+
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["times_real_time"] = {MEASURED_FRAMES * Time::FRAME, benchmark::Counter::kIsRate};
+}
+
+void Frames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(40)->Iterations(MEASURED_FRAMES)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+const Setup FIRST_ARMY{"Level3", FIRST_KINDS, FIRST_KINDS};
+const Setup FULL_ARMY{"Level3", ALL_KINDS, ALL_KINDS};
+
+BENCHMARK_CAPTURE(Battle, first_army_undrawn, FIRST_ARMY, false)->Apply(Frames)->Arg(160);
+BENCHMARK_CAPTURE(Battle, first_army_drawn, FIRST_ARMY, true)->Apply(Frames);
+BENCHMARK_CAPTURE(Battle, full_army_undrawn, FULL_ARMY, false)->Apply(Frames)->Arg(160);
+BENCHMARK_CAPTURE(Battle, full_army_drawn, FULL_ARMY, true)->Apply(Frames);
+
+}  // namespace
+}  // namespace bench
