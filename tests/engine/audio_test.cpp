@@ -62,7 +62,8 @@ TEST_F(AudioTest, NoClipIsSilentOrClipsAndEveryLoopCloses) {
             EXPECT_LT(Peak(samples), 0.95f);
             if (std::string(folder) != "music" || clip->name == "victory" || clip->name == "defeat") continue;
             EXPECT_GE(clip->seconds, 45);
-            EXPECT_LT(std::abs(samples.front() - samples[samples.size() - 2]), 0.03f);
+            const float nextOnTheLeft = 2 * samples.end()[-2] - samples.end()[-4];
+            EXPECT_NEAR(samples.front(), nextOnTheLeft, 0.03f) << "the seam clicks";
             EXPECT_GT(Peak(std::span(samples).last(20000)), 0.01f) << "the loop ends in silence";
         }
     }

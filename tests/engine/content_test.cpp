@@ -100,7 +100,8 @@ TEST_F(ContentTest, TheCheckNamesTheFileAndTheFieldOfEachMistake) {
     const std::vector<std::string> problems = Problems::FindAll();
     EXPECT_EQ(problems.size(), mistakes.size());
     for (std::size_t i = 0; i < mistakes.size(); ++i) {
-        EXPECT_THAT(problems, Contains(AllOf(HasSubstr("Wrong" + std::to_string(i) + ".json"), HasSubstr(mistakes[i].second))));
+        EXPECT_THAT(problems,
+                    Contains(AllOf(HasSubstr("Wrong" + std::to_string(i) + ".json"), HasSubstr(mistakes[i].second))));
     }
 }
 

@@ -19,7 +19,7 @@ using enum UnitType;
 
 /// Long enough for the field to be strewn with the fallen.
 constexpr int WARM_UP_FRAMES = 30 * 60;
-constexpr int MEASURED_FRAMES = 60 * 60;
+constexpr int MEASURED_FRAMES = 30 * 60;
 constexpr float REINFORCEMENT_DISTANCE = 10;
 
 struct Setup {
@@ -28,14 +28,16 @@ struct Setup {
 };
 
 const std::vector<UnitType> FIRST_KINDS{ZUDIREDUVE, ARCHER, ZUDIREDUVE};
-const std::vector<UnitType> ALL_KINDS{ZUDIREDUVE, ARCHER, VORIDADA, ZUDIREDUVE, ARCHER, RAZEREVA, VORIDADA, ARCHER, GIANT};
+const std::vector<UnitType> ALL_KINDS{ZUDIREDUVE, ARCHER,   VORIDADA, ZUDIREDUVE, ARCHER,
+                                      RAZEREVA,   VORIDADA, ARCHER,   GIANT};
 
 void Reinforce(Team& side, const std::vector<UnitType>& kinds, int strength) {
     side.Attack();
     if (side.statue) side.statue->health = side.statue->maxHealth;
     for (auto count = std::ranges::count_if(side.units, &Unit::IsMilitaryUnit); count < strength; ++count) {
         Unit& unit = side.BuildUnit(Random().Pick(kinds), true);
-        unit.SetPosition({-REINFORCEMENT_DISTANCE * static_cast<float>(side.direction), Game::DepthY(Random().Value()), 0});
+        unit.SetPosition(
+            {-REINFORCEMENT_DISTANCE * static_cast<float>(side.direction), Game::DepthY(Random().Value()), 0});
     }
 }
 
@@ -60,7 +62,8 @@ void Battle(benchmark::State& state, const Setup& setup, bool isDrawn) {
         const auto start = std::chrono::steady_clock::now();
         runFrame();
         if (isDrawn) Bench::Get().Draw();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     if (Time::Scale() != 1 || Game::instance->hasEnded) state.SkipWithError("the battle did not go on");
 

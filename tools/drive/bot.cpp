@@ -36,8 +36,8 @@ struct Order {
 
 constexpr Order MINER_ORDER{UnitType::MINER, "Hud.BuildMiner", 0, 0};
 constexpr Order FIGHTER_ORDERS[] = {
-    {UnitType::ZUDIREDUVE, "Hud.BuildZudireduve", 2, 0},  {UnitType::ARCHER, "Hud.BuildArcher", 3, 200},
-    {UnitType::VORIDADA, "Hud.BuildVoridada", 4, 400},    {UnitType::RAZEREVA, "Hud.BuildRazereva", 1.5f, 1800},
+    {UnitType::ZUDIREDUVE, "Hud.BuildZudireduve", 2, 0}, {UnitType::ARCHER, "Hud.BuildArcher", 3, 200},
+    {UnitType::VORIDADA, "Hud.BuildVoridada", 4, 400},   {UnitType::RAZEREVA, "Hud.BuildRazereva", 1.5f, 1800},
     {UnitType::GIANT, "Hud.BuildGiant", 2, 2400},
 };
 
@@ -68,7 +68,8 @@ bool IsThreatened(const Team& side) {
 }
 
 int MinersWanted(const Team& side) {
-    const auto mines = std::ranges::count_if(Game::instance->mines, [](const Mine* mine) { return mine && mine->gold > 0; });
+    const auto mines =
+        std::ranges::count_if(Game::instance->mines, [](const Mine* mine) { return mine && mine->gold > 0; });
     const float strength = Strength(side);
     if (IsThreatened(side) && strength < Strength(*side.enemyTeam)) return mines > 0 ? 1 : 0;
     const int affordable = FIRST_MINERS + static_cast<int>(strength / STRENGTH_FOR_EACH_FURTHER_MINER);
@@ -84,7 +85,8 @@ const Order* NextOrder(const Team& side) {
     for (const Order& order : FIGHTER_ORDERS) {
         if (!CanOrder(side, order.type) || (best && strength < order.fromStrength)) continue;
         const int cost = Unit::GetUnitData(order.type)->cost;
-        const float fill = (static_cast<float>(Count(side, order.type)) + 0.5f) * static_cast<float>(cost) / order.share;
+        const float fill =
+            (static_cast<float>(Count(side, order.type)) + 0.5f) * static_cast<float>(cost) / order.share;
         if (best && fill >= bestFill) continue;
         best = &order;
         bestFill = fill;
@@ -103,7 +105,8 @@ Team::Stance WantedStance(const Team& side) {
         const bool isNearlyWon = enemy.statue && enemy.statue->health < enemy.statue->maxHealth * CRUMBLING_STATUE;
         if (ours > theirs * LEAD_TO_GO_ON || isNearlyWon) return Team::Stance::ATTACK;
     }
-    const bool canGrow = side.population < NEARLY_FULL_POPULATION && (MinersWanted(side) > 0 || !side.buildQueue.empty());
+    const bool canGrow =
+        side.population < NEARLY_FULL_POPULATION && (MinersWanted(side) > 0 || !side.buildQueue.empty());
     const bool isAhead = ours >= SMALLEST_ATTACK && ours > theirs * LEAD_TO_ATTACK;
     return ours > 0 && (isAhead || !canGrow) ? Team::Stance::ATTACK : Team::Stance::DEFEND;
 }
@@ -121,7 +124,9 @@ void Bot::Update() {
 bool Bot::ChooseStance(const Team& side) {
     const Team::Stance wanted = WantedStance(side);
     if (wanted == side.stance) return false;
-    return Press(wanted == Team::Stance::ATTACK ? "Hud.Attack" : wanted == Team::Stance::DEFEND ? "Hud.Defend" : "Hud.Garrison");
+    return Press(wanted == Team::Stance::ATTACK   ? "Hud.Attack"
+                 : wanted == Team::Stance::DEFEND ? "Hud.Defend"
+                                                  : "Hud.Garrison");
 }
 
 bool Bot::Buy(const Team& side) {

@@ -71,11 +71,12 @@ Script::~Script() {
 
 void Script::RunLine(const std::string& line) {
     static const std::map<std::string, void (Script::*)(std::istream&)> COMMANDS = {
-        {"wait", &Script::Wait},      {"expect", &Script::Expect},    {"until", &Script::Until},
-        {"click", &Script::Click},    {"tap", &Script::Tap},          {"drag", &Script::Drag},
-        {"finger", &Script::Finger},  {"key", &Script::PressKey},     {"type", &Script::TypeText},
-        {"open", &Script::OpenScene}, {"scene", &Script::GoToScene},  {"monkey", &Script::Monkey},
-        {"level", &Script::GoToLevel}, {"bot", &Script::SetBot}, {"select", &Script::Select}, {"shot", &Script::Shot},      {"state", &Script::PrintState},
+        {"wait", &Script::Wait},       {"expect", &Script::Expect},    {"until", &Script::Until},
+        {"click", &Script::Click},     {"tap", &Script::Tap},          {"drag", &Script::Drag},
+        {"finger", &Script::Finger},   {"key", &Script::PressKey},     {"type", &Script::TypeText},
+        {"open", &Script::OpenScene},  {"scene", &Script::GoToScene},  {"monkey", &Script::Monkey},
+        {"level", &Script::GoToLevel}, {"bot", &Script::SetBot},       {"select", &Script::Select},
+        {"shot", &Script::Shot},       {"state", &Script::PrintState},
     };
     std::istringstream words(line);
     const auto name = NextOr<std::string>(words, "#");

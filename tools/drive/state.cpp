@@ -35,8 +35,8 @@ json ReachableControls() {
 json UnitState(const Unit& unit) {
     const Vec2 position = unit.Position();
     const Vec2 screen = Camera::WorldToScreen(position);
-    return {{"id", unit.id}, {"type", EnumName(unit.type)}, {"x", position.x}, {"y", position.y},
-            {"health", unit.health}, {"screen", {screen.x, screen.y}}};
+    return {{"id", unit.id},   {"type", EnumName(unit.type)}, {"x", position.x},
+            {"y", position.y}, {"health", unit.health},       {"screen", {screen.x, screen.y}}};
 }
 
 json SideState(const Team& side) {
@@ -44,8 +44,11 @@ json SideState(const Team& side) {
     for (const Unit* unit : side.units) {
         if (unit && unit->type != UnitType::STATUE) units.push_back(UnitState(*unit));
     }
-    return {{"gold", side.gold}, {"population", side.population}, {"stance", EnumName(side.stance)},
-            {"statueHealth", side.statue ? side.statue->health : 0}, {"units", units}};
+    return {{"gold", side.gold},
+            {"population", side.population},
+            {"stance", EnumName(side.stance)},
+            {"statueHealth", side.statue ? side.statue->health : 0},
+            {"units", units}};
 }
 
 json MatchState() {
@@ -53,7 +56,9 @@ json MatchState() {
     if (!game || !game->friendlyTeam || !game->enemyTeam) return nullptr;
     const Unit* selected = UserInterface::instance ? UserInterface::instance->UnitSelected() : nullptr;
     return {{"level", Level::instance->GetObject().name},
-            {"winner", !game->winningTeam ? "none" : game->HasPlayerWon() ? "player" : "computer"},
+            {"winner", !game->winningTeam     ? "none"
+                       : game->HasPlayerWon() ? "player"
+                                              : "computer"},
             {"seconds", Time::SinceSceneLoad()},
             {"camera", Game::CameraX()},
             {"selected", selected ? UnitState(*selected) : json()},
