@@ -45,6 +45,12 @@ bool CanLead(const Unit* leader) {
     return leader && !leader->IsSteeredByPlayer() && leader->ai->IsInTheFormation();
 }
 
+Vec2 DriveAlong(const Unit& unit, Vec2 offset, bool adjustYEarly) {
+    const float horizontal = std::abs(offset.x) > EASE_IN_DISTANCE ? Sign(offset.x) : offset.x;
+    const float vertical = adjustYEarly || std::abs(offset.x) < DISTANCE_TO_ADJUST_Y ? offset.y : 0;
+    return Vec2(horizontal, vertical) * unit.runPower;
+}
+
 }  // namespace
 
 Ai::Ai(Unit& driven) : unit(&driven), safetyOffset(LARGEST_SAFETY_OFFSET * Random().Value()) {}
@@ -186,16 +192,20 @@ Vec2 Ai::GetTargetAttackSpot(Unit& other, Unit& self) {
     return {x + self.attackRangeMultiplier * Sign(self.X() - x) * self.attackRange * STRIKING_SPOT, y};
 }
 
+void Ai::RunStraightTo(Unit& self, Vec2 point, bool adjustYEarly, bool shouldFaceDirection) {
+    const Vec2 drive = DriveAlong(self, point - Vec2(self.Position()), adjustYEarly);
+    self.Run(drive.x, drive.y, shouldFaceDirection);
+}
+
 void Ai::RunToTarget(Unit& self, Vec2 point, bool adjustYEarly) {
     const Vec2 offset = point - Vec2(self.Position());
-    const float vertical = adjustYEarly || std::abs(offset.x) < DISTANCE_TO_ADJUST_Y ? offset.y * self.runPower : 0;
+    const Vec2 drive = DriveAlong(self, offset, adjustYEarly);
     const bool facesAway = self.directionFacing != Sign(offset.x);
     if (facesAway && Time::Now() - lastDirectionChangeTime <= DIRECTION_CHANGE_FREQUENCY &&
         !self.team->IsBehindWall(self.X())) {
-        return self.Run(0, vertical, false);
+        return self.Run(0, drive.y, false);
     }
-    const float horizontal = std::abs(offset.x) > EASE_IN_DISTANCE ? Sign(offset.x) : offset.x;
-    self.Run(horizontal * self.runPower, vertical, true);
+    self.Run(drive.x, drive.y, true);
     if (self.directionFacing != Sign(offset.x)) lastDirectionChangeTime = Time::Now();
 }
 

@@ -54,6 +54,8 @@ public:
     bool IsUnderThreat() const;
 
 protected:
+    /// Runs for a point without the pause between turns that `RunToTarget` keeps.
+    static void RunStraightTo(Unit& self, Vec2 point, bool adjustYEarly, bool shouldFaceDirection = true);
     /// The unit to keep behind in the formation, or none.
     Unit* FindLeader() const;
     /// The place in this unit's row behind `leader`.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -294,7 +295,13 @@ protected:
     void OnFrame() override;
 
     /// Runs home, cheers or stands still when the level says so; true when that is all it does this frame.
-    bool UpdateEndOfBattle();
+    bool EndOfGameAnimationUpdate();
+    /// The drag while it is being thrown; none once it is no longer falling.
+    std::optional<float> FallingDrag() const;
+    /// The drag while it is not being told to run; none while it is.
+    std::optional<float> RestingDrag() const;
+    /// Blocking, with a drag of its own for that.
+    bool HasBlockingDrag() const { return blockingDrag != 0 && IsBlocking(); }
     void UpdateDepth();
     void PlayStand();
     void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);

@@ -161,7 +161,7 @@ void Unit::ApplyLifeSteal() {
 }
 
 void Unit::OnFrame() {
-    if (!team || !UserInterface::instance || UpdateEndOfBattle() || IsDead()) return;
+    if (!team || !UserInterface::instance || EndOfGameAnimationUpdate() || IsDead()) return;
     if (Time::Scale() == 0) return UpdateBoundsAndDrag();
     UpdateHealthBar();
     if (IsFrozen()) return;
@@ -171,7 +171,7 @@ void Unit::OnFrame() {
     if (lifeStealed > 0) ApplyLifeSteal();
 }
 
-bool Unit::UpdateEndOfBattle() {
+bool Unit::EndOfGameAnimationUpdate() {
     if (IsStunned()) {
         UpdateBoundsAndDrag();
         return false;
@@ -226,18 +226,24 @@ void Unit::UpdateBoundsAndDrag() {
     UpdateDrag();
 }
 
-void Unit::UpdateDrag() {
+std::optional<float> Unit::FallingDrag() const {
+    if (!IsFalling()) return std::nullopt;
+    return Track()->AnimationTime() < FALL_FLIGHT_SECONDS ? 0 : FALL_SKID_DRAG;
+}
+
+std::optional<float> Unit::RestingDrag() const {
     const float sinceRun = Time::Now() - lastRunCommand;
+    if (sinceRun < RUNNING_SECONDS) return std::nullopt;
+    return sinceRun > STOPPING_SECONDS ? staticDrag : stoppingDrag;
+}
+
+void Unit::UpdateDrag() {
     float drag = runningDrag;
-    if (IsFalling()) {
+    if (const auto falling = FallingDrag()) {
         skeletonAnimation->timeScale = 1;
-        drag = Track()->AnimationTime() < FALL_FLIGHT_SECONDS ? 0 : FALL_SKID_DRAG;
-    } else if (IsStunned()) {
-        drag = runningDrag;
-    } else if (sinceRun >= RUNNING_SECONDS) {
-        drag = sinceRun > STOPPING_SECONDS ? staticDrag : stoppingDrag;
-    } else if (blockingDrag != 0 && IsBlocking()) {
-        drag = blockingDrag;
+        drag = *falling;
+    } else if (!IsStunned()) {
+        drag = RestingDrag().value_or(HasBlockingDrag() ? blockingDrag : runningDrag);
     }
     rigidbody2d->SetDrag(drag / Clamp(skeletonAnimation->timeScale, SLOWEST_ANIMATION, 1.f));
 }

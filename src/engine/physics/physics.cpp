@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr float GRAVITY = -9.81f;
-
 template <class Owner>
 Owner& OwnerOf(b2Body& body) {
     return *reinterpret_cast<Owner*>(body.GetUserData().pointer);

@@ -14,6 +14,9 @@ class Collider;
 /// They live in two worlds, because a collider follows its object, which need not have a body and may be scaled.
 class Physics {
 public:
+    /// Along y.
+    static constexpr float GRAVITY = -9.81f;
+
     static void Step();
     /// How far the frame's time is past the last step, as a share of a step.
     static void SetProgress(float share) { progress = share; }

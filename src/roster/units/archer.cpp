@@ -170,7 +170,7 @@ void Archer::Run(float x, float y, bool shouldFaceDirection) {
 
 void Archer::OnFrame() {
     if (!team) return;
-    if (UpdateEndOfBattle()) return LowerBow();
+    if (EndOfGameAnimationUpdate()) return LowerBow();
     if (IsDead() || IsStunned()) LowerBow();
     UpdateHealthBar();
 
@@ -185,7 +185,7 @@ void Archer::OnFrame() {
     const float y = Clamp(Y(), Game::BATTLEFIELD_BOTTOM, Game::BATTLEFIELD_TOP);
     if (y != Y()) GetObject().SetY(y);
     collider2d->SetEnabled(false);
-    rigidbody2d->SetDrag(RestingDrag(*this).value_or(runningDrag));
+    rigidbody2d->SetDrag(RestingDrag().value_or(runningDrag));
     ApplyLifeSteal();
 }
 

@@ -1,6 +1,7 @@
 #include "roster/units/archer_ai.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "roster/units/archer.h"
 #include "roster/units/kind_rules.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr float GRAVITY = -9.81f;
+constexpr float GRAVITY = Physics::GRAVITY;
 /// The speed of an arrow at full draw.
 constexpr float LAUNCH_SPEED = 15;
 constexpr float KITING_RANGE_SHARE = 0.9f;

@@ -6,7 +6,7 @@ namespace game {
 
 class Unit;
 
-/// Makes a fallen unit part of the ground: once it lies still it darkens and goes under the living, and later it fades.
+/// Makes a fallen unit part of the ground: once it lies still it dulls and goes under the living, and later it fades.
 class CorpseFade : public Behaviour {
 protected:
     void OnCreate() override;

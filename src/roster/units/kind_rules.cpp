@@ -2,7 +2,6 @@
 
 #include "battle/sound/sound_manager.h"
 #include "engine/physics/body.h"
-#include "engine/skeleton/animation_state.h"
 #include "match/game.h"
 #include "progress/campaign_data.h"
 #include "progress/skin_data.h"
@@ -37,23 +36,6 @@ void Wardrobe::DressPreview(Unit& unit, SkeletonGraphic& skeleton, const Brindak
     }
 }
 
-std::optional<float> FallingDrag(const Unit& unit) {
-    constexpr float FLIGHT_TIME = 0.8f, SLIDING_DRAG = 4;
-    if (!unit.IsFalling()) return std::nullopt;
-    return unit.Track()->AnimationTime() < FLIGHT_TIME ? 0 : SLIDING_DRAG;
-}
-
-std::optional<float> RestingDrag(const Unit& unit) {
-    constexpr float RUN_COMMAND_LASTS = 0.1f, STOPPING_LASTS = 1;
-    const float sinceCommand = Time::Now() - unit.lastRunCommand;
-    if (sinceCommand < RUN_COMMAND_LASTS) return std::nullopt;
-    return sinceCommand > STOPPING_LASTS ? unit.staticDrag : unit.stoppingDrag;
-}
-
-bool HasBlockingDrag(const Unit& unit) {
-    return unit.blockingDrag != 0 && unit.IsBlocking();
-}
-
 bool IsAhead(const Unit& unit, const Unit& other) {
     return Sign(other.X() - unit.X()) == unit.directionFacing;
 }
@@ -77,14 +59,6 @@ void ShowBlockedBlow(Unit& unit) {
     SoundManager::PlayRandomSound(
         "ImpactShield", unit.Position(),
         {.volume = 0.4f, .onlyIfOnScreen = true, .priority = 253, .group = SoundGroup::DUCK3});
-}
-
-void RunStraightTo(Unit& unit, Vec2 point, bool adjustYEarly, bool shouldFaceDirection) {
-    constexpr float ROW_CHANGE_RANGE = 7, BRAKING_RANGE = 0.5f;
-    const Vec2 way = point - Vec2(unit.Position());
-    const float across = adjustYEarly || std::abs(way.x) < ROW_CHANGE_RANGE ? way.y : 0;
-    const float along = std::abs(way.x) > BRAKING_RANGE ? Sign(way.x) : way.x;
-    unit.Run(along * unit.runPower, across * unit.runPower, shouldFaceDirection);
 }
 
 }  // namespace game

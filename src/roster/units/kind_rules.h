@@ -2,7 +2,6 @@
 
 // Rules that several kinds of unit share.
 
-#include <optional>
 #include <span>
 
 #include "battle/team/team.h"
@@ -54,13 +53,6 @@ struct Wardrobe {
     void DressPreview(Unit& unit, SkeletonGraphic& skeleton, const Brindak::Skin& skin, int level) const;
 };
 
-/// The drag of a unit that is being thrown; none once it is no longer falling.
-std::optional<float> FallingDrag(const Unit& unit);
-/// The drag of a unit that is not being told to run; none while it is.
-std::optional<float> RestingDrag(const Unit& unit);
-/// Blocking, with a drag of its own for that.
-bool HasBlockingDrag(const Unit& unit);
-
 /// Whether `other` is on the side that `unit` faces.
 bool IsAhead(const Unit& unit, const Unit& other);
 /// The distance over the ground.
@@ -72,7 +64,5 @@ float VelocityX(const Unit& unit);
 void ThrowBack(const Unit& attacker, Unit& target);
 /// The word and the clang of a blow that has done nothing.
 void ShowBlockedBlow(Unit& unit);
-/// Runs for a point without the pause between turns that fighters in formation keep.
-void RunStraightTo(Unit& unit, Vec2 point, bool adjustYEarly, bool shouldFaceDirection = true);
 
 }  // namespace game

@@ -188,8 +188,8 @@ void Miner::ShowIncome(int amount) const {
 
 void Miner::UpdateDrag() {
     const float steeringFactor = IsSteeredByItsSide() ? STEERED_DRAG_FACTOR : 1;
-    const float movingDrag = HasBlockingDrag(*this) ? blockingDrag : runningDrag * steeringFactor;
-    rigidbody2d->SetDrag(RestingDrag(*this).value_or(movingDrag));
+    const float movingDrag = HasBlockingDrag() ? blockingDrag : runningDrag * steeringFactor;
+    rigidbody2d->SetDrag(RestingDrag().value_or(movingDrag));
 }
 
 void Miner::Kill(bool isHeadShot, int dir, bool isSpearHeadShot) {

@@ -1,8 +1,8 @@
 #include "roster/units/miner_ai.h"
 
 #include "battle/team/mine.h"
+#include "battle/team/team.h"
 #include "match/game.h"
-#include "roster/units/kind_rules.h"
 #include "roster/units/miner.h"
 
 namespace game {

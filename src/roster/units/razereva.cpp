@@ -87,10 +87,10 @@ void Razereva::UpdateDrag() {
 }
 
 float Razereva::CurrentDrag() const {
-    if (const auto drag = FallingDrag(*this)) return *drag;
+    if (const auto drag = FallingDrag()) return *drag;
     if (IsStunned()) return runningDrag;
-    if (const auto drag = RestingDrag(*this)) return *drag;
-    if (HasBlockingDrag(*this)) return blockingDrag;
+    if (const auto drag = RestingDrag()) return *drag;
+    if (HasBlockingDrag()) return blockingDrag;
     return runningDrag * (IsSteeredByItsSide() ? userControlledDragMultiplier : 1);
 }
 
@@ -223,7 +223,7 @@ void Minion::Describe(Schema<Minion>& schema) {
 }
 
 void Minion::UpdateDrag() {
-    rigidbody2d->SetDrag(FallingDrag(*this).value_or(RestingDrag(*this).value_or(runningDrag)));
+    rigidbody2d->SetDrag(FallingDrag().value_or(RestingDrag().value_or(runningDrag)));
 }
 
 }  // namespace game

@@ -94,10 +94,10 @@ void Zudireduve::UpdateDrag() {
 }
 
 float Zudireduve::CurrentDrag() const {
-    if (const auto drag = FallingDrag(*this)) return *drag;
+    if (const auto drag = FallingDrag()) return *drag;
     if (IsStunned()) return runningDrag;
-    if (const auto drag = RestingDrag(*this)) return *drag;
-    return RageOf(*this) && !HasBlockingDrag(*this) ? runningDrag - rageRunningDragDecrease : runningDrag;
+    if (const auto drag = RestingDrag()) return *drag;
+    return RageOf(*this) && !HasBlockingDrag() ? runningDrag - rageRunningDragDecrease : runningDrag;
 }
 
 void Zudireduve::Attack() {
