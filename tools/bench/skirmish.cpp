@@ -31,13 +31,17 @@ const std::vector<UnitType> FIRST_KINDS{ZUDIREDUVE, ARCHER, ZUDIREDUVE};
 const std::vector<UnitType> ALL_KINDS{ZUDIREDUVE, ARCHER,   VORIDADA, ZUDIREDUVE, ARCHER,
                                       RAZEREVA,   VORIDADA, ARCHER,   GIANT};
 
+/// Replaces each fallen unit with one of its kind, so that the army keeps its make-up.
 void Reinforce(Team& side, const std::vector<UnitType>& kinds, int strength) {
     side.Attack();
     if (side.statue) side.statue->health = side.statue->maxHealth;
-    for (auto count = std::ranges::count_if(side.units, &Unit::IsMilitaryUnit); count < strength; ++count) {
-        Unit& unit = side.BuildUnit(Random().Pick(kinds), true);
-        unit.SetPosition(
-            {-REINFORCEMENT_DISTANCE * static_cast<float>(side.direction), Game::DepthY(Random().Value()), 0});
+    std::map<UnitType, int> wanted;
+    for (int i = 0; i < strength; ++i) ++wanted[kinds[i % kinds.size()]];
+    const float x = -REINFORCEMENT_DISTANCE * static_cast<float>(side.direction);
+    for (const auto& [kind, count] : wanted) {
+        for (int missing = count - side.NumberOfUnitsOfType(kind); missing > 0; --missing) {
+            side.BuildUnit(kind, true).SetPosition({x, Game::DepthY(Random().Value()), 0});
+        }
     }
 }
 

@@ -23,6 +23,7 @@ void Painter::Begin(Vec2 screenSize, const Affine& camera, Color background) {
 
 void Painter::End() {
     Flush();
+    batchPage = nullptr;
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& toScreen, Color color, Blend blend) {
@@ -68,15 +69,21 @@ void Painter::Polygon(Texture* texture, std::span<const Vertex> corners, Blend b
     for (const Vertex& corner : corners) extent.Enclose(corner.position);
     if (!extent.Overlaps(clips.back())) return;
 
-    if (texture != batchTexture || blend != batchBlend) Flush();
-    batchTexture = texture;
-    batchBlend = blend;
+    static const Texture::Place NO_TEXTURE;
+    const Texture::Place& place = texture ? texture->Upload(renderer) : NO_TEXTURE;
+    if (texture && !place.page) return;
+    if (place.page != batchPage || blend != batchBlend) {
+        Flush();
+        batchPage = place.page;
+        batchBlend = blend;
+    }
 
     const int first = static_cast<int>(vertices.size());
     const float screenHeight = clips.front().max.y;
     for (const auto& [position, uv, color] : corners) {
+        const Vec2 onPage = place.uvOffset + place.uvScale * uv;
         vertices.push_back({position.x, screenHeight - position.y, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                            ToByte(color.a), Clamp01(uv.x), Clamp01(uv.y)});
+                            ToByte(color.a), Clamp01(onPage.x), Clamp01(onPage.y)});
     }
     for (int i = first + 2; i < static_cast<int>(vertices.size()); ++i)
         indices.insert(indices.end(), {first, i - 1, i});
@@ -85,13 +92,11 @@ void Painter::Polygon(Texture* texture, std::span<const Vertex> corners, Blend b
 void Painter::Flush() {
     if (vertices.empty()) return;
     const SDL_BlendMode mode = batchBlend == Blend::ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = batchTexture ? batchTexture->Upload(renderer) : nullptr;
+    SDL_Texture* texture = batchPage.get();
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
-    if (texture || !batchTexture) {
-        static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
-        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-    }
+    static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
     vertices.clear();
     indices.clear();
 }

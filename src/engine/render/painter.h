@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -60,7 +62,7 @@ private:
     std::vector<Box> clips;
     std::vector<DeviceVertex> vertices;
     std::vector<int> indices;
-    Texture* batchTexture = nullptr;
+    std::shared_ptr<SDL_Texture> batchPage;
     Blend batchBlend = Blend::NORMAL;
 };
 

@@ -53,12 +53,14 @@ void LoadSheet(const std::string& name, Sheet& sheet) {
     const std::filesystem::path file = Paths::baked / "art" / (name + ".json");
     std::ifstream stream(file);
     if (!stream) return;
+    // What a battle draws by the hundred, one over another.
+    const bool isCrowded = name.starts_with("figures/") || name.starts_with("effects/");
     try {
         const auto index = nlohmann::json::parse(stream);
         std::vector<std::pair<Texture*, Vec2>> pages;
         for (const auto& page : index.at("pages")) {
             const std::filesystem::path picture = file.parent_path() / page.get<std::string>();
-            pages.emplace_back(&sheet.pages.emplace_back(picture), PngSize(picture));
+            pages.emplace_back(&sheet.pages.emplace_back(picture, isCrowded), PngSize(picture));
         }
         for (const auto& [group, entry] : index.at("sprites").items()) {
             const auto& [texture, size] = pages.at(entry.at("page"));

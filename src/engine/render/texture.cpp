@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <utility>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
 
 #include "engine/core/log.h"
 
@@ -12,15 +14,55 @@ namespace engine {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+/// Not a power of two across, which would make the rows of a picture evict one another from the processor's cache.
+constexpr int SHARED_WIDTH = 4080, SHARED_HEIGHT = 1920;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The device's page that atlases share. It lives while any of them is on it.
+struct SharedPage {
+    std::weak_ptr<SDL_Texture> page;
+    stbrp_context packer;
+    stbrp_node nodes[SHARED_WIDTH];
+    bool isFull = false;
+};
+
+SharedPage shared;
 
 std::vector<Texture*>& Uploaded() {
     static auto& textures = *new std::vector<Texture*>;
     return textures;
 }
 
+std::shared_ptr<SDL_Texture> NewPage(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!page) return nullptr;
+    SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+    return {page, &SDL_DestroyTexture};
+}
+
+/// Finds room for `area` on the shared page, and moves it there.
+Texture::Place PlaceOnSharedPage(SDL_Renderer* renderer, SDL_Rect& area) {
+    std::shared_ptr<SDL_Texture> page = shared.page.lock();
+    if (!page) {
+        shared.page = page = NewPage(renderer, SHARED_WIDTH, SHARED_HEIGHT);
+        shared.isFull = false;
+        stbrp_init_target(&shared.packer, SHARED_WIDTH, SHARED_HEIGHT, shared.nodes, SHARED_WIDTH);
+    }
+    stbrp_rect room{.w = area.w, .h = area.h};
+    if (!page || !stbrp_pack_rects(&shared.packer, &room, 1)) {
+        shared.isFull = true;
+        return {};
+    }
+    area.x = room.x;
+    area.y = room.y;
+    const Vec2 pageSize{SHARED_WIDTH, SHARED_HEIGHT};
+    return {page, Vec2(area.x, area.y) / pageSize, Vec2(area.w, area.h) / pageSize};
+}
+
 }  // namespace
 
-Texture::Texture(std::filesystem::path pngFile) : file(std::move(pngFile)) {}
+Texture::Texture(std::filesystem::path pngFile, bool share) : file(std::move(pngFile)), mayShare(share) {}
 
 Texture::Texture(int pageWidth, int pageHeight)
     : width(pageWidth), height(pageHeight), pixels(std::size_t{BYTES_PER_PIXEL} * width * height, 255) {
@@ -40,39 +82,50 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, const std::ui
     dirtyBottom = std::max(dirtyBottom, y + blockHeight);
 }
 
-SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
+void Texture::LoadFile(SDL_Renderer* renderer) {
+    Surface picture(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!picture) return;
+    SDL_Rect area{0, 0, picture->w, picture->h};
+    if (mayShare) place = PlaceOnSharedPage(renderer, area);
+    if (!place.page) place = {NewPage(renderer, area.w, area.h)};
+    if (place.page) SDL_UpdateTexture(place.page.get(), &area, picture->pixels, picture->pitch);
+}
+
+const Texture::Place& Texture::Upload(SDL_Renderer* renderer) {
     wasDrawn = true;
-    if (!uploaded && !isBroken) {
-        uploaded = pixels.empty()
-                       ? IMG_LoadTexture(renderer, file.c_str())
-                       : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        isBroken = !uploaded;
-        if (isBroken) {
-            Log::Error("The picture {} cannot be loaded: {}", file.string(), SDL_GetError());
-            return nullptr;
+    if (!place.page && !isBroken) {
+        if (pixels.empty()) {
+            LoadFile(renderer);
+        } else {
+            place = {NewPage(renderer, width, height)};
         }
-        SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-        Uploaded().push_back(this);
+        isBroken = !place.page;
+        if (isBroken) Log::Error("The picture {} cannot be loaded: {}", file.string(), SDL_GetError());
+        if (!isBroken) Uploaded().push_back(this);
         dirtyTop = 0;
         dirtyBottom = height;
     }
-    if (uploaded && dirtyTop < dirtyBottom) {
+    if (place.page && dirtyTop < dirtyBottom) {
         const SDL_Rect rows{0, dirtyTop, width, dirtyBottom - dirtyTop};
-        SDL_UpdateTexture(uploaded, &rows, &pixels[BYTES_PER_PIXEL * dirtyTop * width], BYTES_PER_PIXEL * width);
+        SDL_UpdateTexture(place.page.get(), &rows, &pixels[BYTES_PER_PIXEL * dirtyTop * width],
+                          BYTES_PER_PIXEL * width);
         dirtyTop = dirtyBottom = 0;
     }
-    return uploaded;
+    return place;
 }
 
 void Texture::Release() {
-    if (!uploaded) return;
-    SDL_DestroyTexture(std::exchange(uploaded, nullptr));
-    std::erase(Uploaded(), this);
+    if (std::exchange(place, {}).page) std::erase(Uploaded(), this);
 }
 
 void Texture::ReleaseUnused() {
     for (Texture* texture : std::vector(Uploaded())) {
-        if (!std::exchange(texture->wasDrawn, false) && texture->pixels.empty()) texture->Release();
+        const bool isUnused = !std::exchange(texture->wasDrawn, false) && texture->pixels.empty();
+        // Room on the shared page comes back only when all have left it.
+        if (texture->mayShare ? shared.isFull : isUnused) texture->Release();
     }
 }
 
