@@ -25,6 +25,7 @@ int Play(const app::Options& options, bool isFullScreen) {
                           isFullScreen ? engine::Window::Kind::FULL_SCREEN : engine::Window::Kind::WINDOWED);
     app::Session session(options, engine::Engine::Sound::DEVICE);
     engine::Log::OpenFile(engine::Paths::data / "varethos.log");
+    window.SetIcon(engine::Paths::baked / "art/icon.0.png");
     engine::Scene::Load(app::Session::FIRST_SCENE);
 
     while (!engine::Engine::IsQuitRequested()) {

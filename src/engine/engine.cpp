@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/content/preload.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -41,7 +42,10 @@ void Engine::Frame(float seconds) {
     FrameBegan()();
     World::RunPostedCalls();
 
-    if (World::SwitchSceneIfReady()) Texture::ReleaseUnused();
+    if (World::SwitchSceneIfReady()) {
+        Preload::Cancel();
+        Texture::ReleaseUnused();
+    }
     World::RunStarts();
     World::RunSteps();
 
@@ -63,6 +67,7 @@ void Engine::Draw(Painter& painter) {
     painter.Begin(Screen::Size(), Camera::WorldToScreen(), Camera::Main() ? Camera::Main()->background : BLACK);
     Renderer::DrawAll(painter);
     painter.End();
+    Preload::Continue(painter);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "screens/loading_screen.h"
 
+#include "engine/content/preload.h"
 #include "engine/content/schema.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void LoadingScreen::LoadLevel(const std::string& levelName, bool /*shouldShowLoa
     Init();
     loadingAsyncOperation = Scene::Load(levelName);
     loadingAsyncOperation->allowActivation = false;
+    Preload::Begin(levelName);
     timeStartedLoading = Time::UnscaledNow();
     // On the cover, not on the caller, which may be hidden before the wait is over.
     instance->StartRoutine(ReleaseAfter(minimumLoadingTime));

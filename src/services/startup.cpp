@@ -1,5 +1,6 @@
 #include "services/startup.h"
 
+#include "engine/content/preload.h"
 #include "engine/content/schema.h"
 #include "engine/ui/canvas.h"
 #include "platform/host.h"
@@ -40,6 +41,7 @@ void Init::OnStart() {
     AdvertisementManager::Init();
     UIHelth->SetActive(true);
     Background()->alpha = 1;
+    Preload::Begin("MainMenu");
     CallAfter("LoadMainMenu", SECONDS_BEFORE_MENU, [] { Scene::Load("MainMenu"); });
     StartRoutine(FadeAdvice());
 }

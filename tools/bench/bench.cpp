@@ -11,6 +11,7 @@ Bench::Bench()
       session({.dataDir = dataFolder.Path(), .seed = 1}, engine::Engine::Sound::SILENT),
       player(session) {
     instance = this;
+    timeToOpen = std::chrono::steady_clock::now() - startTime;
 }
 
 void Bench::Draw() {

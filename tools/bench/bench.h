@@ -16,6 +16,8 @@ public:
     static Bench& Get() { return *instance; }
 
     drive::Player& GetPlayer() { return player; }
+    /// What opening the window and the save took.
+    double SecondsToOpen() const { return timeToOpen.count(); }
     /// Draws the frame and waits until the device has finished it.
     void Draw();
     /// Runs frames until the scene is open and the loading screen has gone.
@@ -23,6 +25,8 @@ public:
 
 private:
     static inline Bench* instance = nullptr;
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    std::chrono::duration<double> timeToOpen;
     drive::TemporaryFolder dataFolder;
     engine::Window window;
     app::Session session;

@@ -40,7 +40,7 @@ double Megabytes(const std::string& statusField) {
 void StartToMainMenu(benchmark::State& state) {
     for (auto _ : state) {
         Scene::Load(app::Session::FIRST_SCENE);
-        state.SetIterationTime(SecondsUntil([] { return Scene::Name() == "MainMenu"; }));
+        state.SetIterationTime(Bench::Get().SecondsToOpen() + SecondsUntil([] { return Scene::Name() == "MainMenu"; }));
     }
 }
 

@@ -71,12 +71,12 @@ Script::~Script() {
 
 void Script::RunLine(const std::string& line) {
     static const std::map<std::string, void (Script::*)(std::istream&)> COMMANDS = {
-        {"wait", &Script::Wait},       {"expect", &Script::Expect},    {"until", &Script::Until},
-        {"click", &Script::Click},     {"tap", &Script::Tap},          {"drag", &Script::Drag},
-        {"finger", &Script::Finger},   {"key", &Script::PressKey},     {"type", &Script::TypeText},
-        {"open", &Script::OpenScene},  {"scene", &Script::GoToScene},  {"monkey", &Script::Monkey},
-        {"level", &Script::GoToLevel}, {"bot", &Script::SetBot},       {"select", &Script::Select},
-        {"shot", &Script::Shot},       {"state", &Script::PrintState},
+        {"wait", &Script::Wait},        {"expect", &Script::Expect},   {"until", &Script::Until},
+        {"click", &Script::Click},      {"tap", &Script::Tap},         {"drag", &Script::Drag},
+        {"finger", &Script::Finger},    {"key", &Script::PressKey},    {"type", &Script::TypeText},
+        {"open", &Script::OpenScene},   {"scene", &Script::GoToScene}, {"monkey", &Script::Monkey},
+        {"level", &Script::GoToLevel},  {"bot", &Script::SetBot},      {"select", &Script::Select},
+        {"where", &Script::PrintPlace}, {"shot", &Script::Shot},       {"state", &Script::PrintState},
     };
     std::istringstream words(line);
     const auto name = NextOr<std::string>(words, "#");
@@ -201,6 +201,12 @@ void Script::Shot(std::istream& words) {
     session.Draw(window->GetPainter());
     window->SavePicture(NextName(words));
     window->Present();
+}
+
+void Script::PrintPlace(std::istream& words) {
+    const std::optional<Vec2> point = Player::FindClickPoint(NextName(words));
+    if (!point) throw std::runtime_error("no click reaches it");
+    fmt::print("{} {}\n", RoundToInt(point->x), RoundToInt(point->y));
 }
 
 void Script::PrintState(std::istream& words) {

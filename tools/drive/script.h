@@ -40,6 +40,7 @@ private:
     void Select(std::istream& words);
     void Monkey(std::istream& words);
     void Shot(std::istream& words);
+    void PrintPlace(std::istream& words);
     void PrintState(std::istream& words);
 
     void WaitForMainMenu();

@@ -13,6 +13,10 @@ std::uint8_t ToByte(float channel) {
 
 }  // namespace
 
+void Painter::Prepare(Texture& texture) {
+    texture.Upload(renderer);
+}
+
 void Painter::Begin(Vec2 screenSize, const Affine& camera, Color background) {
     worldToScreen = camera;
     clips = {Box{Vec2(0), screenSize}};

@@ -44,6 +44,9 @@ public:
     void PushClip(const Box& screenArea);
     void PopClip();
 
+    /// Puts a texture on the device ahead of its first use.
+    void Prepare(Texture& texture);
+
     void Begin(Vec2 screenSize, const Affine& camera, Color background);
     void End();
 

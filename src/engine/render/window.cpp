@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
 constexpr int SMALLEST_WIDTH = 640;
 constexpr int SMALLEST_HEIGHT = 360;
 
@@ -71,6 +73,11 @@ Window::~Window() {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
+}
+
+void Window::SetIcon(const std::string& pngFile) {
+    const Surface icon(IMG_Load(pngFile.c_str()), &SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
 float Window::WaitForNextFrame() {
@@ -153,10 +160,9 @@ void Window::Finish() {
 }
 
 void Window::SavePicture(const std::string& file) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-        SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y), 24,
-                                       SDL_PIXELFORMAT_RGB24),
-        &SDL_FreeSurface);
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y),
+                                                         24, SDL_PIXELFORMAT_RGB24),
+                          &SDL_FreeSurface);
     if (!picture ||
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0) {

@@ -22,6 +22,8 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    void SetIcon(const std::string& pngFile);
+
     /// Keeps to 60 frames a second whatever the display's rate, and returns the seconds that the frame stands for.
     float WaitForNextFrame();
     /// Passes on input, changes of size, loss of focus and requests to quit.

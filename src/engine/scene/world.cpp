@@ -111,6 +111,7 @@ bool World::SwitchSceneIfReady() {
 
     DestroyRoots(false);
     state.sceneName = load->name;
+    Log::Info("Opened the scene {}", load->name);
     load->hasSwitched = true;
     state.switchedLoad = load;
     Time::stepClock = Time::clock;

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 /// Seconds after the death.
-constexpr float LIES_STILL = 1, STARTS_FADING = 10, FADE_TIME = 1.5f;
+constexpr float LIES_STILL = 1, STARTS_FADING = 7, FADE_TIME = 1.5f;
 constexpr Color DULL{0.72f, 0.8f, 0.88f, 1};
 /// Over stains and scorch marks, under whatever stands.
 constexpr int GROUND_ORDER = -5;
