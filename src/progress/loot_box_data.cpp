@@ -2,6 +2,7 @@
 
 #include "battle/sound/sound_manager.h"
 #include "engine/store/store.h"
+#include "progress/owed_rewards.h"
 #include "progress/popups/award_stars_popup.h"
 #include "progress/record.h"
 #include "progress/skin_data.h"
@@ -42,6 +43,7 @@ void LootBoxData::Load() {
     } else {
         Save();
     }
+    OwedRewards::GiveLeftovers();
 }
 
 void LootBoxData::Save() {
@@ -75,6 +77,11 @@ int LootBoxData::GetNumberOfStarChestsToCollect() {
     return lootBoxSaveData.lootBoxesToCollect;
 }
 
+int LootBoxData::ChestsOwned() {
+    ShopData::Load();
+    return ShopData::GetNumberOfItemInInventory(CHEST);
+}
+
 void LootBoxData::CollectStarChests() {
     ShopData::GiveItem(CHEST, GetNumberOfStarChestsToCollect(), true);
     lootBoxSaveData.lootBoxesToCollect = 0;
@@ -84,8 +91,7 @@ void LootBoxData::CollectStarChests() {
 
 bool LootBoxData::OpenLootBox() {
     Load();
-    ShopData::Load();
-    if (ShopData::GetNumberOfItemInInventory(CHEST) == 0) {
+    if (ChestsOwned() == 0) {
         ADHelper::ShowVideo(ConsumeAndOpenChest);
         return false;
     }

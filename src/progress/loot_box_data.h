@@ -62,7 +62,7 @@ public:
     static LootBoxSaveData lootBoxSaveData;
     static inline bool isLoaded = false;
 
-    /// Only the first call does anything.
+    /// Only the first call does anything. It also gives the rewards of a chest that the last run left half opened.
     static void Load();
     static void Save();
 
@@ -70,6 +70,8 @@ public:
     static void AwardStars(int amount);
     static int GetCurrentStars();
     static int GetNumberOfStarChestsToCollect();
+    /// Those in the inventory.
+    static int ChestsOwned();
     /// Moves the chests earned with stars into the inventory.
     static void CollectStarChests();
 

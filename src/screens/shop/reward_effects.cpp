@@ -50,7 +50,7 @@ const Object* FindCard(ShopData::Item item) {
     if (!ItemShop::instance) return nullptr;
     const auto& cards = ItemShop::instance->itemToButtons;
     const auto card = cards.find(item);
-    if (card != cards.end()) return Shop::instance ? card->second.Get() : nullptr;
+    if (card != cards.end()) return Shop::instance ? &card->second->GetObject() : nullptr;
     Log::Debug("{} False", EnumName(item));
     return nullptr;
 }
@@ -136,8 +136,10 @@ void GemRewardEffect::LaunchGem() {
 
 void GemRewardEffect::GemArrived() {
     ++gemsAvatarsArrived;
-    ShopData::gemsToDisplay += gemIncrementPerGem;
-    if (Shop::instance) Shop::instance->gems += gemIncrementPerGem;
+    // Spending while gems are in the air has already put them on the counter.
+    const float gain = Clamp(static_cast<float>(ShopData::gems) - ShopData::gemsToDisplay, 0.f, gemIncrementPerGem);
+    ShopData::gemsToDisplay += gain;
+    if (Shop::instance) Shop::instance->gems += gain;
 }
 
 void GemRewardEffect::End() {
