@@ -1,7 +1,6 @@
 #include "battle/units/main_statue.h"
 
 #include "engine/content/schema.h"
-#include "engine/render/sprite_renderer.h"
 #include "match/game.h"
 #include "progress/skin_data.h"
 
@@ -30,6 +29,10 @@ void MainStatue::Describe(Schema<MainStatue>& schema) {
         .Field("sashSkins", &MainStatue::sashSkins)
         .Field("passiveSashIncomeAwardPeriod", &MainStatue::passiveSashIncomeAwardPeriod)
         .Field("sashHealPeriod", &MainStatue::sashHealPeriod);
+}
+
+void MainStatue::Check(Problems& problems) const {
+    if (!GetObject().rect) Statue::Check(problems);
 }
 
 void MainStatue::Init(Team* newTeam) {
@@ -62,7 +65,7 @@ void MainStatue::SetupSkinSash() {
     for (const Type kind : {Type::ARCHER, Type::ZUDIREDUVE, Type::VORIDADA, Type::RAZEREVA}) {
         if (FamilyWornBy(kind) != family) isAllSameSkin = false;
     }
-    for (const SashSkin& sash : sashSkins) sash.sprite->GetObject().SetActive(isAllSameSkin && sash.name == family);
+    for (const SashSkin& sash : sashSkins) sash.sprite->SetActive(isAllSameSkin && sash.name == family);
 }
 
 void MainStatue::OnStep() {

@@ -12,10 +12,12 @@ public:
 
         /// The skin family.
         std::string name;
-        Ref<SpriteRenderer> sprite;
+        Ref<Object> sprite;
     };
 
     static void Describe(Schema<MainStatue>& schema);
+    /// The one in the skin shop is a widget, which needs nothing of a fighting statue.
+    void Check(Problems& problems) const override;
 
     /// One for each income level, the first for level 1.
     std::vector<Ref<Object>> crowns;
