@@ -147,7 +147,7 @@ void TournamentData::Check(Problems& problems) const {
         problems.Require(std::ranges::count(avatars, known.name, &AvatarData::name) == 1,
                          fmt::format("the avatar {} needs one entry", known.name));
     }
-    if (!levels.empty()) CheckBracketContent(problems, levels);
+    CheckBracketContent(problems, levels);
 }
 
 TournamentData& TournamentData::Catalogue() {
