@@ -27,8 +27,10 @@ public:
     static Camera* Main();
 
     Color background = BLACK;
+    /// Half the height of the world that is drawn; less than usual for a close-up.
+    float orthographicSize = HALF_HEIGHT;
 
-    /// The width of the world that is in view.
+    /// The width of the world that is in view at the usual size.
     static float ViewWidth() { return 2 * HALF_HEIGHT * Screen::Aspect(); }
     /// Through the main camera; through one at the origin when there is none.
     static Affine WorldToScreen();

@@ -1,4 +1,5 @@
 #include "battle/team/team.h"
+#include "engine/text/translations.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "match/game.h"
@@ -6,6 +7,7 @@
 #include "match/hud/hud_inventory.h"
 #include "match/hud/tutorial_arrow.h"
 #include "match/levels/level.h"
+#include "platform/host.h"
 
 namespace game {
 
@@ -34,6 +36,12 @@ bool IsHidingTooLong(const Team& team) {
     return HasHeld(team, Team::Stance::GARRISON, HIDING_SECONDS);
 }
 
+/// With a mouse and keys, a message may have a wording that names them.
+std::string WordingForHost(const std::string& key) {
+    const std::string withKeys = key + "_keys";
+    return !platform::Host::isTouch && Translations::Has(withKeys) ? withKeys : key;
+}
+
 void SetInteractions(bool areAllowed) {
     const Hud& hud = *Game::instance->hud;
     for (Toggle* stance : {hud.attackButton, hud.defendButton, hud.garrisonButton}) stance->interactable = areAllowed;
@@ -50,7 +58,7 @@ void Level::ShowTutorialMessage(const std::string& key) {
     // Restarts the animation with which the box appears.
     box.SetActive(false);
     box.SetActive(true);
-    box.GetComponentInChildren<Text>()->SetTerm(key);
+    box.GetComponentInChildren<Text>()->SetTerm(WordingForHost(key));
     currentMessage = key;
 }
 
