@@ -145,6 +145,10 @@ void Personality::Say(const Lines& lines) {
     text->SetTerm(CosmeticRandom().Pick(lines));
 }
 
+void Personality::ShowPortraitAmong(const Object& portraits) const {
+    for (Object* portrait : portraits.Children()) portrait->SetActive(IsSameName(portrait->name, EnumName(type)));
+}
+
 void Personality::UpdateUserControl() {
     Team& side = OwnSide();
     if (const Unit* unit = side.UnitSelected()) {
@@ -204,10 +208,7 @@ void PersonalityMessage::Describe(Schema<PersonalityMessage>& schema) {
 void PersonalityMessage::OnEnable() {
     t = 0;
     const Personality* persona = Level::instance ? Level::instance->personality.Get() : nullptr;
-    if (!persona) return;
-    for (Object* portrait : personalityImages->Children()) {
-        portrait->SetActive(IsSameName(portrait->name, EnumName(persona->type)));
-    }
+    if (persona) persona->ShowPortraitAmong(*personalityImages);
 }
 
 void PersonalityMessage::OnFrame() {

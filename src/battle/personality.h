@@ -56,6 +56,8 @@ public:
     /// Shows one of the lines in the speech bubble.
     void Say(const Lines& lines);
 
+    /// Of the children of `portraits`, leaves only those named after this persona's type.
+    void ShowPortraitAmong(const Object& portraits) const;
     void UpdateUserControl();
     /// Notes whether barricades stand on the field; it always answers false.
     bool IsInPassiveMode();

@@ -159,6 +159,10 @@ void Game::KeepMusicInStepWithTime() {
     if (!IsPaused() && !isPlaying) backgroundMusic->Play();
 }
 
+void Game::PlayRandomSound(const std::vector<SoundEffect>& sounds) {
+    SoundEffects::PlayRandomSound(sounds, Camera::Main()->Position(), 1, false);
+}
+
 bool Game::IsPaused() {
     return Time::Scale() == 0;
 }

@@ -4,6 +4,7 @@
 
 #include "battle/units/unit_type.h"
 #include "common/prelude.h"
+#include "match/presentation/sound_effects.h"
 #include "progress/campaign_data.h"
 
 namespace game {
@@ -19,6 +20,8 @@ class WinMenu;
 /// Runs one match, from loading its level to leaving its end screen, and holds the battlefield's geometry.
 class Game : public Behaviour {
 public:
+    using SoundEffect = SoundEffects::SoundEffect;
+
     /// The most population that a side may hold, on the field and queued.
     static constexpr int POPULATION_LIMIT = 40;
     /// The world y of the far and the near edge of the ground that units walk on.
@@ -87,6 +90,8 @@ public:
     void TogglePauseMenu();
     void OpenShop();
     void CloseShop();
+    /// Plays one of the clips at the camera.
+    static void PlayRandomSound(const std::vector<SoundEffect>& sounds);
 
     // Ending and leaving.
 

@@ -97,6 +97,7 @@ void UserInterface::TrackFieldTouches() {
         std::erase(fieldFingers, touch.fingerId);
         if (!WasJustADamnedButton(touch)) fieldFingers.push_back(touch.fingerId);
     }
+    isNonUiTouch = !Input::Touches().empty() && IsOnField(Input::Touches().front());
 }
 
 bool UserInterface::WasJustADamnedButton(const Touch& touch) {
@@ -104,17 +105,16 @@ bool UserInterface::WasJustADamnedButton(const Touch& touch) {
     return widget && widget->GetComponentInParents<ScrollView>() != Game::instance->backgroundScrollRect;
 }
 
-bool UserInterface::IsNonUiTouch(const Touch& touch) const {
+bool UserInterface::IsOnField(const Touch& touch) const {
     return isCameraMovementEnabled && std::ranges::find(fieldFingers, touch.fingerId) != fieldFingers.end();
 }
 
 void UserInterface::HandleTouches() {
     Hud::instance->HideUnitControls();
     for (const Touch& touch : Input::Touches()) {
-        if (IsNonUiTouch(touch) && IsSwipe(touch)) isScreenMoveSwipe = true;
+        if (IsOnField(touch) && IsSwipe(touch)) isScreenMoveSwipe = true;
     }
-    const Touch* release = Release();
-    if (release && IsNonUiTouch(*release) && !isScreenMoveSwipe) CheckForTouchOnUnit();
+    if (isNonUiTouch && !isScreenMoveSwipe) CheckForTouchOnUnit();
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == Touch::Phase::BEGAN || touch.phase == Touch::Phase::ENDED) isScreenMoveSwipe = false;
     }

@@ -41,7 +41,7 @@ protected:
 private:
     void TrackFieldTouches();
     void HandleTouches();
-    bool IsNonUiTouch(const Touch& touch) const;
+    bool IsOnField(const Touch& touch) const;
     void CheckForTouchOnUnit();
     float CameraTarget() const;
     static void SpringJoystickBack();
@@ -51,6 +51,8 @@ private:
     Ref<Unit> unitSelected;
     /// The fingers that went down on the field.
     std::vector<int> fieldFingers;
+    /// The first touch, the only one that can select, began on the field.
+    bool isNonUiTouch = false;
     bool isScreenMoveSwipe = false;
     float lastTapTime = NEVER;
     bool debugKeyDown = false;

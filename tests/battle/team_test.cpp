@@ -66,6 +66,33 @@ TEST_F(TeamTest, AVideoPaysForAUnitAndItsCancellingRefundsNothing) {
     EXPECT_EQ(Player().population, 0);
 }
 
+TEST_F(TeamTest, AStepReachesEveryLivingUnitOnceThroughDeathsAndSpawns) {
+    struct Scripted : Ai {
+        using Ai::Ai;
+        void Update() override {
+            ++updates;
+            if (deed) deed();
+        }
+        int updates = 0;
+        std::function<void()> deed;
+    };
+    StartMatch();
+    std::vector<std::shared_ptr<Scripted>> minds;
+    for (int i = 0; i < 4; ++i) {
+        Unit& unit = Spawn(Player(), ZUDIREDUVE, 0);
+        unit.ai = minds.emplace_back(std::make_shared<Scripted>(unit));
+    }
+    minds[1]->deed = [&minds] {
+        minds[0]->unit->Kill();
+        minds[2]->unit->Kill();
+        for (int i = 0; i < 20; ++i) Player().BuildUnit(MINION, true);
+    };
+    Player().Update();
+    EXPECT_EQ(minds[1]->updates, 1);
+    EXPECT_EQ(minds[2]->updates, 0);
+    EXPECT_EQ(minds[3]->updates, 1);
+}
+
 TEST_F(TeamTest, NewcomersAndLossesMoveOnlyTheirOwnRow) {
     StartMatch();
     std::vector<Unit*> swords;

@@ -59,23 +59,28 @@ void SoundManager::Load() {
     hasLoaded = true;
 }
 
-void SoundManager::PlayRandomSound(std::string_view sound, Vec3 position, const SoundOptions& options) {
+void SoundManager::PlayRandomSound(std::string_view sound, Vec3 position, float volumeModifier, bool onlyIfOnScreen,
+                                   int priority, MIXER_GROUP mixerGroup) {
     if (!hasInit) Init();
     if (!hasLoaded || !instance) return;
     const auto group = instance->sounds.find(sound);
     if (group == instance->sounds.end()) return;
     const Vec3 camera = CameraPosition();
-    if (options.onlyIfOnScreen && std::abs(position.x - camera.x) > Camera::ViewWidth() / 2) return;
+    if (onlyIfOnScreen && std::abs(position.x - camera.x) > Camera::ViewWidth() / 2) return;
 
-    AudioSource* source = instance->FindSource(options.priority);
+    AudioSource* source = instance->FindSource(priority);
     if (!source) return;
     source->GetObject().SetPosition({position.x, position.y, camera.z});
-    source->group = instance->GetMixerGroup(options.group);
-    source->spatial = options.group != SoundGroup::UI;
-    source->priority = options.priority;
-    source->volume = Clamp01(options.volume);
+    source->group = instance->GetMixerGroup(mixerGroup);
+    source->spatial = mixerGroup != SoundGroup::UI;
+    source->priority = priority;
+    source->volume = Clamp01(volumeModifier);
     source->clip = CosmeticRandom().Pick(group->second);
     source->Play();
+}
+
+void SoundManager::PlayRandomSound(std::string_view sound, Vec3 position, const SoundOptions& options) {
+    PlayRandomSound(sound, position, options.volume, options.onlyIfOnScreen, options.priority, options.group);
 }
 
 void SoundManager::PlayAtCamera(std::string_view sound, const SoundOptions& options) {

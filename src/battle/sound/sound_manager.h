@@ -44,6 +44,9 @@ public:
 
     static void Init();
     /// Plays one of the group's clips; nothing for a group without any.
+    static void PlayRandomSound(std::string_view sound, Vec3 position, float volumeModifier, bool onlyIfOnScreen,
+                                int priority, MIXER_GROUP mixerGroup);
+    /// The same, naming only what differs from the usual.
     static void PlayRandomSound(std::string_view sound, Vec3 position, const SoundOptions& options = {});
     /// The same at the camera, for a sound that has no place.
     static void PlayAtCamera(std::string_view sound, const SoundOptions& options = {});

@@ -14,7 +14,9 @@ constexpr float GRAVITY = 6, FALLING_DAMPING = 0.98f, DRIFTING_DAMPING = 0.95f;
 constexpr float FADE_FROM = 0.8f, FADE_RATE = 3;
 constexpr int HUGE_HIT_GROWTH = 10, CRIT_GROWTH = 5, AMOUNT_PER_GROWTH = 75;
 
+/// The format "#,###", in which 0 has no digit.
 std::string WithThousandsApart(int amount) {
+    if (amount == 0) return {};
     std::string digits = std::to_string(amount);
     const int first = amount < 0 ? 1 : 0;
     for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, ",");

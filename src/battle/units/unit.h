@@ -307,6 +307,8 @@ protected:
     void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);
     /// Makes the bar as a hidden child at a point of the world; `scale` multiplies that of the template.
     HealthBar& AttachHealthBar(Vec2 position, float scale);
+    /// A bar that has just come up shows the health at once; one that was up eases towards it.
+    void ShowHealthBar(bool isShown);
     /// Adds a problem unless the skeleton has these animations.
     void CheckAnimations(Problems& problems, std::string_view field, const Animations& names) const;
     /// Adds a problem unless each of these animations has the event between two shares of its length.
@@ -315,6 +317,7 @@ protected:
     virtual void CheckAttacks(Problems& problems) const;
 
 private:
+    bool IsHugeGiant() const { return type == Type::GIANT_BOSS || type == Type::GIANT_LEADER; }
     void FindParts();
     void LeaveTheField();
     void KeepInFrontOfOwnWall();

@@ -20,10 +20,6 @@ constexpr float RECENT_RUN_SECONDS = 0.5f;
 constexpr float SPEED_TO_TURN = 0.2f, SPEED_TO_RUN = 0.3f, SPEED_TO_STAND = 0.1f;
 constexpr float SAFE_DISTANCE_TO_IDLE = 12;
 
-bool IsHugeGiant(UnitType type) {
-    return type == UnitType::GIANT_BOSS || type == UnitType::GIANT_LEADER;
-}
-
 }  // namespace
 
 const std::string& Unit::PickOne(const Animations& animations) {
@@ -190,7 +186,7 @@ void Unit::HandleEvent(const SkeletonEvent& event) {
     } else if (event.name == "Mine") {
         Mine();
     } else if (event.name == "Hit" || event.name == "hit") {
-        if (type == Type::GIANT || IsHugeGiant(type)) SlamGround();
+        if (type == Type::GIANT || IsHugeGiant()) SlamGround();
         Hit();
     }
 }
@@ -216,7 +212,7 @@ void Unit::PlayEventSound(const SkeletonEvent& event) {
         if (type == Type::GIANT) {
             SoundManager::PlayRandomSound("FootstepGiant", Position(),
                                           {.volume = volume, .priority = 255, .group = SoundGroup::DUCK3});
-        } else if (IsHugeGiant(type)) {
+        } else if (IsHugeGiant()) {
             SoundManager::PlayRandomSound("FootstepBossGiant", Position(),
                                           {.volume = volume, .priority = 255, .group = SoundGroup::DUCK1});
         }

@@ -68,8 +68,7 @@ void Unit::SetStar(bool isSelected) {
 
 void Unit::SelectedUnit() {
     SoundManager::PlayAtCamera("UnitSelected");
-    const bool isHuge = type == Type::GIANT_BOSS || type == Type::GIANT_LEADER;
-    Object& ring = AssetCache::GetEffect(isHuge ? "UnitSelectLarge" : "UnitSelect");
+    Object& ring = AssetCache::GetEffect(IsHugeGiant() ? "UnitSelectLarge" : "UnitSelect");
     ring.SetParent(&GetObject());
     ring.SetPosition(Position());
     if (IsInStandAnimation()) PlayAnimation(unitSelectedAnimation, false);
@@ -91,15 +90,18 @@ HealthBar& Unit::AttachHealthBar(Vec2 position, float scale) {
 }
 
 void Unit::UpdateHealthBar() {
+    ShowHealthBar(std::abs(health - maxHealth) >= 1 && Time::Now() - lastHealthChange < healthBarShowTimeAfterChange);
+}
+
+void Unit::ShowHealthBar(bool isShown) {
     HealthBar* bar = healthBar;
     if (!bar || !UserInterface::instance) return;
     bar->UpdateStatus(*this);
-    if (std::abs(health - maxHealth) < 1 || Time::Now() - lastHealthChange >= healthBarShowTimeAfterChange) {
-        return bar->SetShown(false);
+    if (isShown) {
+        bar->SetBarAmount(health / maxHealth, bar->IsShown() ? HealthBar::EASING : 1);
+        Game::SetRenderLayer(bar->GetObject(), &GetObject());
     }
-    bar->SetBarAmount(health / maxHealth, bar->IsShown() ? HealthBar::EASING : 1);
-    bar->SetShown(true);
-    Game::SetRenderLayer(bar->GetObject(), &GetObject());
+    bar->SetShown(isShown);
 }
 
 Vec3 Unit::FloatingTextPosition() const {

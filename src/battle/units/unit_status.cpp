@@ -18,8 +18,7 @@ constexpr float FREEZE_RATE = 4, FROZEN_BELOW = 0.1f;
 void ExplainPoisonOnce() {
     if (Store::GetInt(HAS_SEEN_POISON) != 0) return;
     Store::SetInt(HAS_SEEN_POISON, 1);
-    Level::instance->ShowTutorialMessage("tip_poison");
-    Level::instance->DelayedHideTutorialMessage();
+    Level::instance->ShowPoisonTip();
 }
 
 }  // namespace

@@ -110,10 +110,13 @@ void HudInventory::OfferVideoFor(ShopData::Item item) {
     Time::SetScale(0);
     ADHelper::ShowVideo(
         [self = Ref(this), item] {
+            if (!self) return;
             Game::instance->ResumeTime();
             self->Cast(item);
         },
-        [] { Game::instance->ResumeTime(); });
+        [] {
+            if (Game::instance) Game::instance->ResumeTime();
+        });
     shopButtonAnimator->SetTrigger("Blink");
     Hud::PlaySound("Error", 1);
 }

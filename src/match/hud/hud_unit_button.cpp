@@ -39,12 +39,13 @@ void HudUnitButton::CancelButton() {
 
 void HudUnitButton::OnStart() {
     SetQueueVisible(false);
-    if (!Unit::GetUnitData(unitType)) SetEnabled(false);
 }
 
 void HudUnitButton::OnFrame() {
     const Team& player = *Game::instance->friendlyTeam;
     ShowAffordability(player);
+    if (!hasLoadedUnitTypeBuildTime && !Unit::GetUnitData(unitType)) return SetEnabled(false);
+    hasLoadedUnitTypeBuildTime = true;
     ShowQueue(player);
 }
 

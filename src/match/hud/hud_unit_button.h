@@ -38,6 +38,7 @@ private:
     Ref<Object> videoIcon;
     Color affordableColor, tooDearColor;
     int price = 0;
+    bool hasLoadedUnitTypeBuildTime = false;
     int numToShow = 0;
 };
 

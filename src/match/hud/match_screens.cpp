@@ -130,11 +130,8 @@ void WinMenu::OnStart() {
 }
 
 void WinMenu::ShowProfileOf(const Personality* persona) {
-    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
-    for (Object* picture : tournamentModeProfiles->Children()) {
-        picture->SetActive(persona &&
-                           std::ranges::equal(picture->name, EnumName(persona->type), {}, lowerCase, lowerCase));
-    }
+    if (persona) return persona->ShowPortraitAmong(*tournamentModeProfiles);
+    for (Object* picture : tournamentModeProfiles->Children()) picture->SetActive(false);
 }
 
 void WinMenu::UseNightLayout() {

@@ -17,7 +17,8 @@ protected:
 
 }  // namespace
 
-void SoundEffects::PlayRandomSound(const std::vector<SoundEffect>& sounds, Vec3 position, bool onlyIfOnScreen) {
+void SoundEffects::PlayRandomSound(const std::vector<SoundEffect>& sounds, Vec3 position, float /*volumeModifier*/,
+                                   bool onlyIfOnScreen) {
     if (sounds.empty()) return;
     if (onlyIfOnScreen && std::abs(position.x - Game::CameraX()) > Game::ScreenWidth() / 2) return;
     const SoundEffect& sound = CosmeticRandom().Pick(sounds);

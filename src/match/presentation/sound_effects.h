@@ -11,8 +11,9 @@ struct SoundEffects {
         float volume = 1;
     };
 
-    /// Plays one of the clips at a position, with that clip's own volume.
-    static void PlayRandomSound(const std::vector<SoundEffect>& sounds, Vec3 position, bool onlyIfOnScreen);
+    /// Plays one of the clips at a position, with that clip's own volume; `volumeModifier` has no effect.
+    static void PlayRandomSound(const std::vector<SoundEffect>& sounds, Vec3 position, float volumeModifier,
+                                bool onlyIfOnScreen);
 };
 
 }  // namespace game

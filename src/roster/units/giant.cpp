@@ -59,14 +59,7 @@ void Giant::SetSlotsFromCampaignData(SkeletonAnimation& skeleton) {
 }
 
 void Giant::UpdateHealthBar() {
-    if (!UserInterface::instance || !healthBar) return;
-    healthBar->UpdateStatus(*this);
-    const bool isHurt = health < maxHealth;
-    if (isHurt) {
-        healthBar->SetBarAmount(health / maxHealth, healthBar->IsShown() ? HealthBar::EASING : 1);
-        Game::SetRenderLayer(healthBar->GetObject(), &GetObject());
-    }
-    healthBar->SetShown(isHurt);
+    ShowHealthBar(health < maxHealth);
 }
 
 Unit* Giant::HitWithDamage(float damage) {
