@@ -5,6 +5,7 @@
 #include "battle/asset_cache.h"
 #include "battle/units/barricade.h"
 #include "battle/units/health_bar.h"
+#include "battle/units/health_bar.h"
 #include "engine/content/value.h"
 #include "match/user_interface.h"
 #include "progress/skin.h"
@@ -170,6 +171,19 @@ TEST_F(UnitTest, ABarricadeHoldsUntilItIsBrokenAndThenTheStatueFalls) {
     ASSERT_TRUE(RunUntil([] { return Game::instance->HasPlayerWon(); }));
     RunSeconds(1);
     EXPECT_TRUE(unit.IsPlaying("Cheering"));
+}
+
+TEST_F(UnitTest, AHealthBarShowsForAWhileJustOverTheHeadInAnyRow) {
+    StartMatch();
+    for (const float depth : {0.f, 1.f}) {
+        Unit& unit = SpawnDummy(Player(), ZUDIREDUVE, 0, Game::DepthY(depth));
+        unit.Damage(10, -1, nullptr);
+        RunSeconds(4.5f);
+        EXPECT_TRUE(unit.healthBar->IsShown());
+        EXPECT_NEAR(unit.healthBar->Position().y - unit.RendererBounds().max.y, 0.2f, 0.2f) << depth;
+        RunSeconds(1);
+        EXPECT_FALSE(unit.healthBar->IsShown());
+    }
 }
 
 TEST_F(UnitTest, ADefenderFallsBackFromTheEndOfItsLeash) {

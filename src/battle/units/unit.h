@@ -354,6 +354,8 @@ private:
     void UpdateFreeze();
     void UpdatePoison();
 
+    /// Over the feet, for a figure at scale 1.
+    float healthBarHeight = 0;
     std::vector<Ref<Unit>> targetsToHitWithSplash;
 };
 

@@ -62,6 +62,7 @@ void Unit::FindParts() {
     skeletonAnimation->State().onEvent.Add(this, [this](const SkeletonEvent& event) { HandleEvent(event); });
     originalScale = skeletonAnimation->GetObject().LocalScale();
     CreateHealthBar();
+    if (healthBar) healthBarHeight = healthBar->GetObject().LocalPosition().y / originalScale.y;
     skeletonAnimation->timeScale = 1;
     hasBeenFrozen = hasBeenSlowed = false;
     lastHealthChange = Time::Now();
@@ -213,6 +214,10 @@ void Unit::UpdateDepth() {
     Object& figure = skeletonAnimation->GetObject();
     figure.SetLocalScale(originalScale * Game::BattlefieldScale(y));
     Game::SetRenderLayer(figure);
+    if (!healthBar) return;
+    // The bar keeps its size, but stays just over a head that rises and sinks with the scale.
+    Object& bar = healthBar->GetObject();
+    bar.SetLocalPosition({bar.LocalPosition().x, healthBarHeight * figure.LocalScale().y, bar.LocalPosition().z});
 }
 
 void Unit::UpdateBoundsAndDrag() {
