@@ -47,7 +47,7 @@ struct Settings {
 
     Names links;
 
-    /// The address of "privacyPolicy", "storePage", "moreGames", "feedback", "promotedGame" or "otherGame";
+    /// The address of "site", "privacyPolicy", "storePage", "moreGames", "feedback", "promotedGame" or "otherGame";
     /// empty when it is not set or is not one that may be opened.
     std::string Link(std::string_view name) const;
 

@@ -106,7 +106,7 @@ void Audio::Update() {
             continue;
         }
         if (std::exchange(channel.playCount, source.playCount) != source.playCount) {
-            channel.voice = std::make_unique<Voice>(*source.playing, source.loop);
+            channel.voice = std::make_unique<Voice>(*source.playing, source.loop, source.startOffset);
         }
         if (!channel.voice) continue;
         Place(*channel.voice, source, *groupOf(source));

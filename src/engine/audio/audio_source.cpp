@@ -37,9 +37,19 @@ void AudioSource::Play() {
     if (!clip || !IsEnabled() || !GetObject().IsActive()) return;
     const bool isResuming = state == State::PAUSED && playing == clip;
     startTime = Time::UnscaledNow() - (isResuming ? startTime : 0);
-    if (!isResuming) ++playCount;
+    if (!isResuming) {
+        ++playCount;
+        startOffset = 0;
+    }
     playing = clip;
     state = State::PLAYING;
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (!IsPlaying()) return;
+    startOffset = Clamp(seconds, 0.f, playing->seconds);
+    startTime = Time::UnscaledNow() - startOffset;
+    ++playCount;
 }
 
 void AudioSource::Pause() {

@@ -29,6 +29,8 @@ public:
     void Pause();
     void Stop();
     bool IsPlaying() const;
+    /// Jumps to a place in the clip, if it is playing.
+    void SetTime(float seconds);
 
 protected:
     void OnEnable() override;
@@ -44,6 +46,8 @@ private:
     float startTime = 0;
     /// Counts the starts, so that the device notices a new one.
     int playCount = 0;
+    /// The place in the clip of the last start.
+    float startOffset = 0;
 };
 
 }  // namespace engine

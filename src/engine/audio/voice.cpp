@@ -24,7 +24,8 @@ ALint Query(ALuint source, ALenum what) {
 
 }  // namespace
 
-Voice::Voice(const AudioClip& clip, bool loop) : isLooped(loop), isStreamed(clip.seconds > LONGEST_KEPT_SECONDS) {
+Voice::Voice(const AudioClip& clip, bool loop, float startSeconds)
+    : isLooped(loop), isStreamed(clip.seconds > LONGEST_KEPT_SECONDS) {
     alGenSources(1, &source);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
@@ -40,6 +41,7 @@ Voice::Voice(const AudioClip& clip, bool loop) : isLooped(loop), isStreamed(clip
         rate = info.samplerate;
     }
     if (isStreamed) {
+        sf_seek(file, static_cast<sf_count_t>(startSeconds * static_cast<float>(rate)), SEEK_SET);
         alGenBuffers(streamBuffers.size(), streamBuffers.data());
         for (const ALuint buffer : streamBuffers) {
             if (Fill(buffer, STREAM_FRAMES)) alSourceQueueBuffers(source, 1, &buffer);
@@ -53,6 +55,7 @@ Voice::Voice(const AudioClip& clip, bool loop) : isLooped(loop), isStreamed(clip
     }
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source, AL_LOOPING, loop);
+    alSourcef(source, AL_SEC_OFFSET, startSeconds);
 }
 
 Voice::~Voice() {

@@ -11,7 +11,7 @@ namespace engine {
 /// One playing of a clip on the device. Short clips are kept in memory; long ones are read as they play.
 class Voice {
 public:
-    Voice(const AudioClip& clip, bool loop);
+    Voice(const AudioClip& clip, bool loop, float startSeconds = 0);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();

@@ -68,9 +68,14 @@ const Canvas& Canvas::Root() const {
     return outer ? outer->Root() : *this;
 }
 
+Vec2 Canvas::Centre() const {
+    const bool standsApart = mode == Mode::CAMERA && worldCamera && worldCamera != Camera::Main();
+    return standsApart ? Camera::WorldToScreen(worldCamera->Position()) : Screen::Size() / 2.f;
+}
+
 Affine Canvas::ToScreen() const {
     // Not through the camera, so that nothing trembles while that moves.
-    if (mode != Mode::WORLD) return Affine::From(Screen::Size() / 2.f, 0, Vec2(LayoutScale()));
+    if (mode != Mode::WORLD) return Affine::From(Centre(), 0, Vec2(LayoutScale()));
     return Camera::WorldToScreen() * DrawnLocalToWorld();
 }
 
@@ -84,7 +89,7 @@ void Canvas::Place() {
     }
     coversView = true;
     root.rect = RectTransform{.sizeDelta = Screen::Size() / LayoutScale()};
-    const Vec2 centre = Screen::Size() / 2.f;
+    const Vec2 centre = Centre();
     root.SetLocalScale(Vec2(mode == Mode::OVERLAY ? LayoutScale() : 1 / PIXELS_PER_UNIT));
     root.SetPosition({mode == Mode::OVERLAY ? centre : Camera::ScreenToWorld(centre), root.Position().z});
 }

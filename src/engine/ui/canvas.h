@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// The root of a tree of widgets.
 class Canvas : public Renderer {
 public:
@@ -23,6 +25,8 @@ public:
     bool receivesInput = true;
     /// While a modal canvas is running it alone gets pointers, and the game sees no input.
     bool modal = false;
+    /// The camera that a camera canvas stands in front of; with none, the main one.
+    Ref<Camera> worldCamera;
 
     /// The outermost canvas on or above this one's object; its mode holds for all within it.
     const Canvas& Root() const;
@@ -40,6 +44,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The screen point of the layout's centre.
+    Vec2 Centre() const;
+
     bool isLayerChosen = false;
     bool coversView = false;
 };

@@ -1,0 +1,273 @@
+#include "screens/armory/armory_menu.h"
+
+#include "battle/asset_cache.h"
+#include "battle/sound/sound_manager.h"
+#include "battle/units/main_statue.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/schema.h"
+#include "engine/input/input.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/control.h"
+#include "engine/ui/text.h"
+#include "match/game.h"
+#include "platform/host.h"
+#include "progress/achievements_data.h"
+#include "progress/campaign_data.h"
+#include "progress/endless_deads_data.h"
+#include "roster/units/archer.h"
+#include "screens/armory/upgrade_box.h"
+#include "screens/loading_screen.h"
+#include "screens/shop/shop.h"
+#include "services/ad_helper.h"
+#include "services/remote_tuning_variables.h"
+
+namespace game {
+namespace {
+
+using Achievement = AchievementsData::AchievementType;
+
+constexpr int BARRICADE_GOLD = 500;
+/// The levels whose victory brings each kind.
+constexpr int ARCHER_LEVEL = 1, VORIDADA_LEVEL = 4, RAZEREVA_LEVEL = 6, GIANT_LEVEL = 9;
+
+const std::pair<Achievement, std::vector<const char*>> FULL_UPGRADES[] = {
+    {Achievement::FULL_MINER, {CampaignData::U_MINER_BAG, CampaignData::U_MINER_PICKAXE}},
+    {Achievement::FULL_DERODARE, {CampaignData::U_DERODARE_ARROW}},
+    {Achievement::FULL_ZUDIREDUVE, {CampaignData::U_ZUDIREDUVE_SPEED, CampaignData::U_ZUDIREDUVE_SWORD}},
+    {Achievement::FULL_VORIDADA,
+     {CampaignData::U_VORIDADA_SHIELD, CampaignData::U_VORIDADA_SPEAR, CampaignData::U_VORIDADA_HELMET}},
+    {Achievement::FULL_GIANT, {CampaignData::U_GIANT_HEALTH}},
+    {Achievement::FULL_RAZEREVA, {CampaignData::U_RAZEREVA_STUN, CampaignData::U_RAZEREVA_SUMMON}},
+    {Achievement::FULL_STATUE,
+     {CampaignData::U_CASTLE_ARCHER, CampaignData::U_STATUE_HEALTH, CampaignData::U_STATUE_INCOME}},
+};
+
+bool IsFull(std::string_view key) {
+    return CampaignData::GetUpgradeLevel(key) == CampaignData::GetUpgradeMaxLevel(key);
+}
+
+float BoughtShare(std::string_view key) {
+    const int level = CampaignData::GetUpgradeLevel(key);
+    // The campaign itself gives the first sword.
+    const int given = key == CampaignData::U_ZUDIREDUVE_SWORD && level > 0 ? 1 : 0;
+    return static_cast<float>(level - given) / static_cast<float>(CampaignData::GetUpgradeMaxLevel(key) - given);
+}
+
+void UnlockFullUpgrades() {
+    for (const auto& [achievement, keys] : FULL_UPGRADES) {
+        if (std::ranges::all_of(keys, IsFull)) AchievementsData::Unlock(achievement);
+    }
+}
+
+void BuyBarricade() {
+    const bool isBought = !EndlessDeadsData::_hasBarricade() && CampaignData::SpendUpgradePoint();
+    if (isBought) {
+        EndlessDeadsData::SetHasBarricade(true);
+        EndlessDeadsData::SetGold(EndlessDeadsData::_gold() + BARRICADE_GOLD);
+        AchievementsData::Unlock(Achievement::ENDLESS_DEAD_BARRICADE);
+    }
+    SoundManager::PlayAtCamera(isBought ? "ArmoryUpgrade" : "Error", {.priority = 1, .group = SoundGroup::UI});
+}
+
+Unit* MakePreviewUnit(std::string_view name) {
+    Object& made = Instantiate(*AssetCache::GetUnitPrefabForArmory(name));
+    made.SetActive(false);
+    return made.GetComponent<Unit>();
+}
+
+void Dress(SkeletonAnimation& preview, Unit& unit) {
+    preview.GetSkeleton().SetToSetupPose();
+    preview.GetSkeleton().SetSkin(unit.skin);
+    if (dynamic_cast<Archer*>(&unit)) unit.SetSlots(preview);
+    unit.SetSlotsFromCampaignData(preview);
+}
+
+bool DoesShopComeBeforeMap() {
+    const RemoteTuningVariables* tuning = RemoteTuningVariables::instance;
+    return tuning ? tuning->isForcingsUsersThroughShopInCampaign
+                  : RemoteTuningVariables().isForcingsUsersThroughShopInCampaign;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(ArmoryMenu);
+
+void ArmoryMenu::UpgradeButton::Describe(Schema<UpgradeButton>& schema) {
+    schema.Field("button", &UpgradeButton::button)
+        .Field("upgrade", &UpgradeButton::upgrade)
+        .Field("minLevel", &UpgradeButton::minLevel);
+}
+
+void ArmoryMenu::Describe(Schema<ArmoryMenu>& schema) {
+    schema.Field("description", &ArmoryMenu::description)
+        .Field("title", &ArmoryMenu::title)
+        .Field("upgradePoints", &ArmoryMenu::upgradePoints)
+        .Field("endlessDeadsBarricadeUpgrade", &ArmoryMenu::endlessDeadsBarricadeUpgrade)
+        .Field("tournamentModeBackground", &ArmoryMenu::tournamentModeBackground)
+        .Field("standardModeBackground", &ArmoryMenu::standardModeBackground)
+        .Field("endlessModeBackground", &ArmoryMenu::endlessModeBackground)
+        .Field("miner", &ArmoryMenu::miner)
+        .Field("zudireduve", &ArmoryMenu::zudireduve)
+        .Field("archer", &ArmoryMenu::archer)
+        .Field("voridada", &ArmoryMenu::voridada)
+        .Field("razereva", &ArmoryMenu::razereva)
+        .Field("castleArcher", &ArmoryMenu::castleArcher)
+        .Field("giant", &ArmoryMenu::giant)
+        .Field("statue", &ArmoryMenu::statue)
+        .Field("audioSource", &ArmoryMenu::audioSource)
+        .Field("upgradePointsButton", &ArmoryMenu::upgradePointsButton)
+        .Field("upgradeButtons", &ArmoryMenu::upgradeButtons)
+        .Field("youHavePointsLeftToSpend", &ArmoryMenu::youHavePointsLeftToSpend)
+        .Operation("SelectUpgrade", &ArmoryMenu::SelectUpgrade)
+        .Operation("Upgrade", &ArmoryMenu::Upgrade)
+        .Operation("ClickUpgradePoints", &ArmoryMenu::ClickUpgradePoints)
+        .Operation("ReadyButton", &ArmoryMenu::ReadyButton)
+        .Operation("MapButton", &ArmoryMenu::MapButton)
+        .Operation("ShopButton", &ArmoryMenu::ShopButton)
+        .Operation("SkinButton", &ArmoryMenu::SkinButton);
+}
+
+void ArmoryMenu::OnEnable() {
+    ADHelper::ShowInter();
+    youHavePointsLeftToSpend->SetActive(false);
+}
+
+void ArmoryMenu::OnStart() {
+    const bool isTournament = CampaignData::IsInTournamentMode(), isEndless = CampaignData::IsInEndlessDeadsMode();
+    standardModeBackground->SetActive(!isTournament && !isEndless);
+    tournamentModeBackground->SetActive(isTournament);
+    endlessModeBackground->SetActive(isEndless);
+
+    UpdateButtonStates();
+    description->SetText("");
+    title->SetText("");
+    MakePreviewUnits();
+    ShowRecord();
+}
+
+void ArmoryMenu::OnFrame() {
+    upgradePoints->SetText(std::to_string(CampaignData::upgradePoints));
+    upgradePointsButton->SetActive(CampaignData::upgradePoints <= 0);
+    if (Input::KeyDown(Key::ESCAPE)) MapButton();
+
+    if (!platform::Host::isDev) return;
+    if (Input::KeyDown(Key::R)) {
+        CampaignData::Reset();
+        ShowRecord();
+    }
+    if (Input::KeyDown(Key::N)) {
+        CampaignData::NextLevel();
+        ShowRecord();
+    }
+}
+
+void ArmoryMenu::OnDestroy() {
+    justCameFromMap = false;
+}
+
+void ArmoryMenu::MakePreviewUnits() {
+    minerUnit = MakePreviewUnit("Miner");
+    archerUnit = MakePreviewUnit("Archer");
+    castleArcherUnit = MakePreviewUnit("Archer");
+    castleArcherUnit->GetComponent<Archer>()->isCastleArcher = true;
+    voridadaUnit = MakePreviewUnit("Voridada");
+    razerevaUnit = MakePreviewUnit("Razereva");
+    zudireduveUnit = MakePreviewUnit("Zudireduve");
+    giantUnit = MakePreviewUnit("Giant");
+}
+
+void ArmoryMenu::ShowRecord() {
+    SetSlots();
+    ShowUnitsForLevel();
+    UpdateProgressBars();
+}
+
+void ArmoryMenu::SetSlots() {
+    Dress(*voridada, *voridadaUnit);
+    Dress(*miner, *minerUnit);
+    Dress(*archer, *archerUnit);
+    Dress(*castleArcher, *castleArcherUnit);
+    Dress(*zudireduve, *zudireduveUnit);
+    Dress(*razereva, *razerevaUnit);
+    Dress(*giant, *giantUnit);
+    MainStatue::SetUpgrades(*statue);
+    statue->SetScaleForUpgradeMenu();
+}
+
+void ArmoryMenu::ShowUnitsForLevel() {
+    const int level = CampaignData::level;
+    for (const UpgradeButton& box : upgradeButtons) box.button->GetObject().SetActive(box.minLevel < level);
+    archer->GetObject().SetActive(level > ARCHER_LEVEL);
+    voridada->GetObject().SetActive(level > VORIDADA_LEVEL);
+    razereva->GetObject().SetActive(level > RAZEREVA_LEVEL);
+    giant->GetObject().SetActive(level > GIANT_LEVEL);
+}
+
+void ArmoryMenu::UpdateButtonStates() {
+    endlessDeadsBarricadeUpgrade->GetComponentInChildren<UpgradeBox>()->SetSelected(selectedItem ==
+                                                                                    CampaignData::U_ENDLESS_BARRICADE);
+    for (const UpgradeButton& box : upgradeButtons) {
+        box.button->GetComponent<UpgradeBox>()->SetSelected(box.upgrade == selectedItem);
+    }
+}
+
+void ArmoryMenu::UpdateProgressBars(std::string_view justUpgraded) {
+    if (justUpgraded == CampaignData::U_ENDLESS_BARRICADE) return endlessDeadsBarricadeUpgrade->Refresh();
+    for (const UpgradeButton& box : upgradeButtons) {
+        if (IsFull(box.upgrade)) box.button->GetComponent<UpgradeBox>()->SetUpgraded(box.upgrade != justUpgraded);
+        UpgradeBox::Fill(box.button->GetObject(), BoughtShare(box.upgrade));
+    }
+}
+
+void ArmoryMenu::SelectUpgrade(const std::string& upgrade) {
+    selectedItem = upgrade;
+    description->SetTerm(CampaignData::GetUpgradeDescription(upgrade));
+    title->SetTerm(CampaignData::GetUpgradeTitle(upgrade));
+    UpdateButtonStates();
+    audioSource->Play();
+}
+
+void ArmoryMenu::Upgrade() {
+    if (!selectedItem.empty()) {
+        if (selectedItem == CampaignData::U_ENDLESS_BARRICADE) {
+            BuyBarricade();
+        } else {
+            CampaignData::Upgrade(selectedItem);
+        }
+        UpdateProgressBars(selectedItem);
+    }
+    UnlockFullUpgrades();
+    SetSlots();
+}
+
+void ArmoryMenu::ClickUpgradePoints() {
+    ADHelper::ShowVideo(&CampaignData::AddUpgradePoints);
+}
+
+void ArmoryMenu::ReadyButton() {
+    if (CampaignData::upgradePoints <= 0) return MapButton();
+    youHavePointsLeftToSpend->SetActive(true);
+}
+
+void ArmoryMenu::MapButton() {
+    const bool isTournament = CampaignData::IsInTournamentMode(), isEndless = CampaignData::IsInEndlessDeadsMode();
+    Log::Debug("Tournament mode: {}", isTournament);
+    Log::Debug("Endless mode: {}", isEndless);
+
+    if (isEndless) Game::levelToLoad = "Endless Deads/EndlessDeads";
+    if (isEndless || isTournament) return LoadingScreen::LoadLevel("Game");
+    if (justCameFromMap || !DoesShopComeBeforeMap()) return LoadingScreen::LoadLevel("Map");
+    Shop::isBackButtonRedirectingToMap = true;
+    ShopButton();
+}
+
+void ArmoryMenu::ShopButton() {
+    LoadingScreen::LoadLevel("Shop");
+}
+
+void ArmoryMenu::SkinButton() {
+    Shop::shouldOpenSkinShop = true;
+    ShopButton();
+}
+
+}  // namespace game

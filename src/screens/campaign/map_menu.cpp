@@ -1,0 +1,152 @@
+#include "screens/campaign/map_menu.h"
+
+#include "engine/content/schema.h"
+#include "engine/input/input.h"
+#include "engine/store/store.h"
+#include "engine/ui/control.h"
+#include "engine/ui/text.h"
+#include "progress/campaign_data.h"
+#include "progress/shop_data.h"
+#include "screens/armory/armory_menu.h"
+#include "screens/campaign/map_trail.h"
+#include "screens/loading_screen.h"
+#include "services/ad_helper.h"
+
+namespace game {
+namespace {
+
+constexpr int GEMS_WORTH_A_NOTICE = 20;
+constexpr const char* NOTICE_SEEN_KEY = "HasSeenTheTapToPlayAnyLevelNotifications";
+
+std::string TitleTerm(int level) {
+    return fmt::format("level{}_title", level);
+}
+
+std::string NoteTerm(int level) {
+    return fmt::format("level{}_note", level);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(MapMenu);
+ENGINE_REGISTER(MapLevelNote);
+ENGINE_REGISTER(MapConquest);
+ENGINE_REGISTER(CampaignFinishedMap);
+ENGINE_REGISTER(TapToPlayAnyLevelOnlyShowOnce);
+
+void MapMenu::Describe(Schema<MapMenu>& schema) {
+    schema.Field("gemsText", &MapMenu::gemsText)
+        .Field("upgradePointsText", &MapMenu::upgradePointsText)
+        .Field("gemsToSpendNotification", &MapMenu::gemsToSpendNotification)
+        .Field("upgradePointsToSpendNotification", &MapMenu::upgradePointsToSpendNotification)
+        .Operation("LoadArmory", &MapMenu::LoadArmory)
+        .Operation("LoadShop", &MapMenu::LoadShop)
+        .Operation("Back", &MapMenu::Back);
+}
+
+void MapMenu::OnEnable() {
+    ADHelper::ShowBanner();
+}
+
+void MapMenu::OnStart() {
+    ShopData::Load();
+    ShowWealth();
+}
+
+void MapMenu::OnStep() {
+    ShowWealth();
+}
+
+void MapMenu::OnFrame() {
+    if (Input::KeyDown(Key::ESCAPE)) Back();
+}
+
+void MapMenu::ShowWealth() {
+    gemsText->SetText(std::to_string(ShopData::gems));
+    upgradePointsText->SetText(std::to_string(CampaignData::upgradePoints));
+    gemsToSpendNotification->SetActive(ShopData::gems >= GEMS_WORTH_A_NOTICE);
+    upgradePointsToSpendNotification->SetActive(CampaignData::upgradePoints > 0);
+}
+
+void MapMenu::LoadArmory() {
+    ArmoryMenu::justCameFromMap = true;
+    LoadingScreen::LoadLevel("Armory");
+}
+
+void MapMenu::LoadShop() {
+    LoadingScreen::LoadLevel("Shop");
+}
+
+void MapMenu::Back() {
+    LoadingScreen::LoadLevel("MainMenu");
+}
+
+void MapLevelNote::Describe(Schema<MapLevelNote>& schema) {
+    schema.Field("number", &MapLevelNote::number)
+        .Field("title", &MapLevelNote::title)
+        .Field("note", &MapLevelNote::note);
+}
+
+void MapLevelNote::Check(Problems& problems) const {
+    for (int level = 1; level <= CampaignData::LAST_LEVEL; ++level) {
+        problems.RequireTerm(TitleTerm(level));
+        problems.RequireTerm(NoteTerm(level));
+    }
+}
+
+void MapLevelNote::OnFrame() {
+    const int level = MapTrail::LevelToPlay();
+    if (std::exchange(shownLevel, level) == level) return;
+    number->SetText(std::to_string(level));
+    title->SetTerm(TitleTerm(level));
+    note->SetTerm(NoteTerm(level));
+}
+
+void MapConquest::Describe(Schema<MapConquest>& schema) {
+    schema.Field("level", &MapConquest::level)
+        .Field("untilWon", &MapConquest::untilWon)
+        .Field("onceWon", &MapConquest::onceWon);
+}
+
+void MapConquest::OnFrame() {
+    const bool isWon = CampaignData::isCampaignFinished || CampaignData::level > level;
+    untilWon->SetActive(!isWon);
+    onceWon->SetActive(isWon);
+}
+
+void CampaignFinishedMap::Describe(Schema<CampaignFinishedMap>& schema) {
+    schema.Field("levelButton", &CampaignFinishedMap::levelButton).Field("mapPoints", &CampaignFinishedMap::mapPoints);
+}
+
+void CampaignFinishedMap::OnStart() {
+    if (!CampaignData::isCampaignFinished) return GetObject().SetActive(false);
+    Object& original = levelButton->GetObject();
+    for (const Object* point : mapPoints->Children()) {
+        Object& button = Instantiate(original, original.Parent());
+        button.SetPosition(point->Position());
+        const int index = point->SiblingIndex();
+        button.GetComponent<Button>()->onClick.Add(
+            this, [this, index] { SelectLevel(index); }, "CampaignFinishedMap.SelectLevel", std::to_string(index));
+    }
+    original.SetActive(false);
+}
+
+void CampaignFinishedMap::SelectLevel(int levelIndex) {
+    CampaignData::finishedCampaignLevelSelected = Clamp(levelIndex, 1, CampaignData::LAST_LEVEL);
+}
+
+void TapToPlayAnyLevelOnlyShowOnce::Describe(Schema<TapToPlayAnyLevelOnlyShowOnce>& schema) {
+    schema.Operation("Close", &TapToPlayAnyLevelOnlyShowOnce::Close);
+}
+
+void TapToPlayAnyLevelOnlyShowOnce::OnStart() {
+    if (Store::GetInt(NOTICE_SEEN_KEY) == 1) GetObject().SetActive(false);
+}
+
+void TapToPlayAnyLevelOnlyShowOnce::Close() {
+    Store::SetInt(NOTICE_SEEN_KEY, 1);
+    Store::Flush();
+    GetObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include "screens/menus/game_guide.h"
+
+#include "battle/units/unit.h"
+#include "engine/animation/animator.h"
+#include "engine/content/schema.h"
+#include "engine/input/input.h"
+#include "engine/text/translations.h"
+#include "engine/ui/text.h"
+#include "platform/link_opener.h"
+#include "platform/settings.h"
+#include "screens/loading_screen.h"
+#include "services/ad_helper.h"
+
+namespace game {
+namespace {
+
+constexpr const char* PANEL_TAG = "Panel";
+constexpr const char* PRIVACY_POLICY_PATH = "/privacy/brindakgame.html";
+constexpr float OPENING_SECONDS = 1;
+
+}  // namespace
+
+ENGINE_REGISTER(GameGuide);
+ENGINE_REGISTER(InfoPages);
+ENGINE_REGISTER(UnitFacts);
+ENGINE_REGISTER(Credits);
+
+void GameGuide::Describe(Schema<GameGuide>& schema) {
+    schema.Field("defaultPanel", &GameGuide::defaultPanel)
+        .Operation("BackButton", &GameGuide::BackButton)
+        .Operation("PickPanel", &GameGuide::PickPanel)
+        .Operation("OpenCredits", &GameGuide::OpenCredits);
+}
+
+void GameGuide::OnEnable() {
+    ADHelper::ShowBanner();
+    ADHelper::ShowInter();
+}
+
+void GameGuide::OnStart() {
+    PickPanel(defaultPanel);
+}
+
+void GameGuide::OnFrame() {
+    if (Input::KeyDown(Key::ESCAPE)) BackButton();
+}
+
+void GameGuide::BackButton() {
+    LoadingScreen::LoadLevel("MainMenu");
+}
+
+void GameGuide::PickPanel(Object* panel) {
+    while (Object* shown = Scene::FindByTag(PANEL_TAG)) shown->SetActive(false);
+    panel->SetActive(true);
+}
+
+void GameGuide::OpenCredits() {
+    LoadingScreen::LoadLevel("Credits");
+}
+
+void InfoPages::Describe(Schema<InfoPages>& schema) {
+    schema.Field("animator", &InfoPages::animator)
+        .Field("pageNumber", &InfoPages::pageNumber)
+        .Field("leftArrow", &InfoPages::leftArrow)
+        .Field("rightArrow", &InfoPages::rightArrow)
+        .Operation("NextPage", &InfoPages::NextPage)
+        .Operation("PreviousPage", &InfoPages::PreviousPage)
+        .Operation("SetPageActive", &InfoPages::SetPageActive);
+}
+
+void InfoPages::OnEnable() {
+    SetPageActive(0);
+    animator->SetEnabled(true);
+    // One left from an earlier showing would stop this opening halfway.
+    CancelCall("DisableAnimator");
+    CallAfter("DisableAnimator", OPENING_SECONDS, [this] { DisableAnimator(); });
+}
+
+void InfoPages::OnStart() {
+    pages.assign(GetObject().Children().begin(), GetObject().Children().end());
+    SetPageActive(currentPage);
+}
+
+void InfoPages::NextPage() {
+    SetPageActive(std::min(currentPage + 1, LastPage()));
+}
+
+void InfoPages::PreviousPage() {
+    SetPageActive(std::max(currentPage - 1, 0));
+}
+
+void InfoPages::SetPageActive(int page) {
+    if (page >= 0 && page <= LastPage()) {
+        for (Object* other : pages) other->SetActive(false);
+        pages[page]->SetActive(true);
+        currentPage = page;
+        pageNumber->SetText(fmt::format("{} {}/{}", Translations::Get("Page"), page + 1, pages.size()));
+    }
+    leftArrow->SetActive(page != 0);
+    rightArrow->SetActive(page != LastPage());
+}
+
+void InfoPages::DisableAnimator() {
+    animator->SetEnabled(false);
+}
+
+void UnitFacts::Describe(Schema<UnitFacts>& schema) {
+    schema.Field("unit", &UnitFacts::unit)
+        .Field("cost", &UnitFacts::cost)
+        .Field("buildTime", &UnitFacts::buildTime)
+        .Field("population", &UnitFacts::population)
+        .Field("health", &UnitFacts::health);
+}
+
+void UnitFacts::OnStart() {
+    cost->SetText(std::to_string(unit->cost));
+    buildTime->SetText(std::to_string(unit->buildTime));
+    population->SetText(std::to_string(unit->population));
+    health->SetText(std::to_string(RoundToInt(unit->maxHealth)));
+}
+
+void Credits::Describe(Schema<Credits>& schema) {
+    schema.Operation("BackButton", &Credits::BackButton)
+        .Operation("PrivacyPolicyButton", &Credits::PrivacyPolicyButton);
+}
+
+void Credits::OnFrame() {
+    if (Input::KeyDown(Key::ESCAPE)) BackButton();
+}
+
+void Credits::BackButton() {
+    LoadingScreen::LoadLevel("GameGuide");
+}
+
+void Credits::PrivacyPolicyButton() {
+    std::string site = platform::Settings::Get().Link("site");
+    if (site.ends_with('/')) site.pop_back();
+    platform::LinkOpener::Open(site + PRIVACY_POLICY_PATH);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "screens/menus/play_menu.h"
+
+#include "engine/content/schema.h"
+#include "engine/input/input.h"
+#include "engine/store/store.h"
+#include "screens/loading_screen.h"
+#include "screens/menu_music.h"
+#include "services/brindak_analytics.h"
+
+namespace game {
+
+ENGINE_REGISTER(PlayMenu);
+ENGINE_REGISTER(AreYouSureForTournament);
+
+void PlayMenu::Describe(Schema<PlayMenu>& schema) {
+    schema.Field("areYouSureForTournamentMenu", &PlayMenu::areYouSureForTournamentMenu)
+        .Operation("BackButton", &PlayMenu::BackButton)
+        .Operation("PlayButton", &PlayMenu::PlayButton)
+        .Operation("EndlessDeadsButton", &PlayMenu::EndlessDeadsButton)
+        .Operation("PlayTournamentButton", &PlayMenu::PlayTournamentButton);
+}
+
+void PlayMenu::OnStart() {
+    areYouSureForTournamentMenu->SetActive(false);
+}
+
+void PlayMenu::OnFrame() {
+    if (Input::KeyDown(Key::ESCAPE)) BackButton();
+}
+
+void PlayMenu::BackButton() {
+    LoadingScreen::LoadLevel("MainMenu");
+}
+
+void PlayMenu::PlayButton() {
+    BrindakAnalytics::ReportEvent("Play Button Classic");
+    LoadingScreen::LoadLevel("CampaignMenu");
+}
+
+void PlayMenu::EndlessDeadsButton() {
+    MenuMusic::DestroyKept();
+    BrindakAnalytics::ReportEvent("Play Button Endless Deads");
+    LoadingScreen::LoadLevel("EndlessDeadsPlay");
+}
+
+void PlayMenu::PlayTournamentButton() {
+    MenuMusic::DestroyKept();
+    BrindakAnalytics::ReportEvent("Play Button Tournament");
+    AreYouSureForTournament::EnterOrAsk(*areYouSureForTournamentMenu);
+}
+
+void AreYouSureForTournament::Describe(Schema<AreYouSureForTournament>& schema) {
+    schema.Operation("ContinueToTournament", &AreYouSureForTournament::ContinueToTournament);
+}
+
+void AreYouSureForTournament::EnterOrAsk(Object& panel) {
+    if (Store::GetInt("hasSeenTheTutorial") == 1) {
+        LoadingScreen::LoadLevel("Tournament");
+    } else {
+        panel.SetActive(true);
+    }
+}
+
+void AreYouSureForTournament::ContinueToTournament() {
+    LoadingScreen::LoadLevel("Tournament");
+}
+
+void AreYouSureForTournament::OnFrame() {
+    if (Input::KeyDown(Key::ESCAPE)) GetObject().SetActive(false);
+}
+
+}  // namespace game
