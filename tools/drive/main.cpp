@@ -1,27 +1,9 @@
 #include <CLI/CLI.hpp>
-#include <fstream>
-#include <iostream>
 
 #include "drive/script.h"
 #include "drive/temporary_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-
-namespace {
-
-void Play(const app::Options& options, const std::string& scriptName, std::istream& lines) {
-    drive::Script script(options);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        try {
-            script.RunLine(line);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}:{}: {}\n  {}", scriptName, number, line, error.what()));
-        }
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App commandLine("Plays Varethos from a script, without a window and as fast as it can.", "varethos-drive");
@@ -38,9 +20,7 @@ int main(int argc, char** argv) {
         if (options.dataDir.empty()) options.dataDir = scratch.Path();
         engine::WallClock::SetSource([clockStart] { return clockStart + engine::Time::UnscaledNow(); });
 
-        std::ifstream file(scriptName);
-        if (scriptName != "-" && !file) throw std::runtime_error(scriptName + " cannot be read");
-        Play(options, scriptName, scriptName == "-" ? std::cin : file);
+        drive::Script(options).RunFile(scriptName);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -2,7 +2,9 @@
 
 #include <SDL_keyboard.h>
 
+#include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "battle/personality.h"
@@ -11,6 +13,7 @@
 #include "drive/state.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
+#include "engine/store/store.h"
 #include "match/game.h"
 #include "progress/tournament_data.h"
 #include "screens/loading_screen.h"
@@ -77,6 +80,7 @@ void Script::RunLine(const std::string& line) {
         {"open", &Script::OpenScene},   {"scene", &Script::GoToScene}, {"monkey", &Script::Monkey},
         {"level", &Script::GoToLevel},  {"bot", &Script::SetBot},      {"select", &Script::Select},
         {"where", &Script::PrintPlace}, {"shot", &Script::Shot},       {"state", &Script::PrintState},
+        {"include", &Script::Include},  {"retry", &Script::Retry},     {"store", &Script::StoreValue},
     };
     std::istringstream words(line);
     const auto name = NextOr<std::string>(words, "#");
@@ -84,6 +88,42 @@ void Script::RunLine(const std::string& line) {
     const auto command = COMMANDS.find(name);
     if (command == COMMANDS.end()) throw std::runtime_error("there is no such command");
     (this->*command->second)(words);
+}
+
+void Script::RunFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (path != "-" && !file) throw std::runtime_error(path.string() + " cannot be read");
+    std::istream& lines = path == "-" ? std::cin : file;
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        folder = path.parent_path();
+        try {
+            RunLine(line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}:{}: {}\n  {}", path.string(), number, line, error.what()));
+        }
+    }
+}
+
+void Script::Include(std::istream& words) {
+    RunFile(folder / NextName(words));
+}
+
+void Script::Retry(std::istream& words) {
+    int triesLeft = Next<int>(words);
+    const std::filesystem::path path = folder / NextName(words);
+    const Condition condition(words);
+    while (!condition.Holds()) {
+        if (triesLeft-- <= 0) throw std::runtime_error("still found " + Show(condition.Found()));
+        RunFile(path);
+    }
+}
+
+void Script::StoreValue(std::istream& words) {
+    const std::string key = NextName(words);
+    const auto value = Next<nlohmann::json>(words);
+    if (value.is_number_integer()) return Store::SetInt(key, value);
+    Store::SetString(key, value.is_string() ? value.get<std::string>() : value.dump());
 }
 
 void Script::Wait(std::istream& words) {

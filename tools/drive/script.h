@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
 
     /// Throws when the line fails, or when the game logs an error during it.
     void RunLine(const std::string& line);
+    /// Runs each line of a file, or of standard input for "-". What it throws names the file and the line.
+    void RunFile(const std::filesystem::path& path);
 
 private:
     void Wait(std::istream& words);
@@ -42,6 +45,9 @@ private:
     void Shot(std::istream& words);
     void PrintPlace(std::istream& words);
     void PrintState(std::istream& words);
+    void Include(std::istream& words);
+    void Retry(std::istream& words);
+    void StoreValue(std::istream& words);
 
     void WaitForMainMenu();
     void LoadThroughCover(const std::string& scene);
@@ -52,6 +58,8 @@ private:
     Player player;
     Bot bot;
     engine::RandomGenerator monkeyRandom;
+    /// That of the file being run, from which the names of other files start.
+    std::filesystem::path folder;
     bool hasSeenMainMenu = false;
     std::string firstError;
 };
