@@ -25,6 +25,8 @@ constexpr float LEAD_TO_GO_ON = 0.7f;
 constexpr float LEAD_TO_STAY_OUTSIDE = 0.25f;
 constexpr int NEARLY_FULL_POPULATION = 36;
 constexpr float THREAT_DISTANCE = 9;
+constexpr float LEAD_TO_CHASE_ARCHERS = 0.9f;
+constexpr float UNDER_FIRE_SECONDS = 3;
 constexpr float CRUMBLING_STATUE = 0.25f;
 
 struct Order {
@@ -94,11 +96,18 @@ const Order* NextOrder(const Team& side) {
     return best;
 }
 
+/// Archers shoot from beyond the ground that a defending army will leave its line for.
+bool IsOutranged(const Team& side) {
+    return Time::Now() - side.enemyTeam->lastProjectileLaunchTime < UNDER_FIRE_SECONDS &&
+           side.enemyTeam->stance == Team::Stance::ATTACK;
+}
+
 Team::Stance WantedStance(const Team& side) {
     const Team& enemy = *side.enemyTeam;
     const float ours = Strength(side);
     const float theirs = Strength(enemy);
     if (IsThreatened(side) && ours < theirs * LEAD_TO_STAY_OUTSIDE) return Team::Stance::GARRISON;
+    if (IsOutranged(side) && ours > theirs * LEAD_TO_CHASE_ARCHERS) return Team::Stance::ATTACK;
     if (Level::instance->levelType == Level::LEVEL_TYPE::DEFENCE) return Team::Stance::DEFEND;
 
     if (side.stance == Team::Stance::ATTACK && ours > 0) {

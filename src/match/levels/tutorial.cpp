@@ -47,6 +47,18 @@ Button& BuildButton(UnitType type) {
     return *Hud::instance->BuildButton(type);
 }
 
+/// A locked button is dimmed too, so that the one to press stands out.
+void AllowBuilding(UnitType type, bool isAllowed) {
+    BuildButton(type).SetEnabled(isAllowed);
+    BuildButton(type).interactable = isAllowed;
+}
+
+/// At its price, or the arrow would lie on the button beside it.
+void PointAtBuildButton(UnitType type, float distance) {
+    constexpr Vec3 TO_PRICE{0, -0.6f, 0};
+    PointAt(BuildButton(type).Position() + TO_PRICE, distance);
+}
+
 void AllowStances(bool garrison, bool defend, bool attack) {
     const Hud& hud = *Hud::instance;
     hud.garrisonButton->interactable = garrison;
@@ -149,7 +161,7 @@ void Tutorial::SkipTutorial() {
 }
 
 void Tutorial::Begin() {
-    BuildButton(ZUDIREDUVE).SetEnabled(false);
+    AllowBuilding(ZUDIREDUVE, false);
     AllowStances(false, false, false);
     Player().statue->isPassiveIncomeEnabled = Computer().statue->isPassiveIncomeEnabled = false;
     isInRailsTutorial = true;
@@ -159,7 +171,7 @@ void Tutorial::Begin() {
 
 void Tutorial::BuildMiner() {
     ShowTutorialMessage("tutorial_build_miner");
-    PointAt(BuildButton(MINER).Position(), AT_BUTTON);
+    PointAtBuildButton(MINER, AT_BUTTON);
     if (Player().gold < MINER_GOLD) HideSkip();
     if (!FirstMiner()) return;
 
@@ -229,9 +241,9 @@ void Tutorial::BuildTwoZudireduve() {
     if (ordered <= FIGHTERS || !Player().buildQueue.empty()) {
         ShowTutorialMessage(fmt::format("tutorial_build_zudireduve_{}", std::min(ordered, FIGHTERS) + 1));
     }
-    if (ordered < FIGHTERS) PointAt(BuildButton(ZUDIREDUVE).Position(), AT_BUTTON);
-    BuildButton(ZUDIREDUVE).SetEnabled(true);
-    BuildButton(MINER).SetEnabled(false);
+    if (ordered < FIGHTERS) PointAtBuildButton(ZUDIREDUVE, AT_BUTTON);
+    AllowBuilding(ZUDIREDUVE, true);
+    AllowBuilding(MINER, false);
     // A power can bring several at once.
     if (onField < FIGHTERS) return;
     HideTutorialMessage();
@@ -291,7 +303,7 @@ void Tutorial::WaitToShowTipForBuildingUnits() {
 
 void Tutorial::HideBolsterArmyMessage() {
     constexpr float READING_SECONDS = 4;
-    PointAt(BuildButton(ZUDIREDUVE).Position(), AT_SMALL_BUTTON);
+    PointAtBuildButton(ZUDIREDUVE, AT_SMALL_BUTTON);
     if (TimeInStep() <= READING_SECONDS) return;
     HideTutorialMessage();
     Enter(&Tutorial::TipDefend, "tutorial_tip_defend");
