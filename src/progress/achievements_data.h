@@ -22,7 +22,7 @@ public:
 
     struct Achievement {
         AchievementType type{};
-        /// In English.
+        /// Terms.
         std::string name, description;
         /// What the games service calls it.
         std::string googlePlayId;
@@ -31,6 +31,7 @@ public:
     /// By the name of the kind; filled by `Load`.
     static inline std::map<std::string, Achievement, std::less<>> achievements;
 
+    static void InitAchievementDescriptions();
     static void Load();
     static void Save();
     /// Takes the name of a kind.
@@ -41,7 +42,6 @@ public:
     static void SyncWithGooglePlay();
 
 private:
-    static void InitAchievementDescriptions();
     static void SyncOne(std::string_view googlePlayId, bool isCompleted);
 
     static inline std::map<std::string, bool, std::less<>> achievementsUnlocked;

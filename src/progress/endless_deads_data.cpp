@@ -111,7 +111,7 @@ EndlessDeadsData::Units EndlessDeadsData::_units() {
     Units survivors;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const auto kind = ReadKind(kinds[i]);
-        if (!kind) continue;
+        if (!kind || kind == UnitType::STATUE || kind == UnitType::BARRICADE) continue;
         survivors.units.push_back(*kind);
         survivors.healthLoss.push_back(losses[i].Float().value_or(0));
     }

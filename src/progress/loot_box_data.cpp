@@ -2,6 +2,7 @@
 
 #include "battle/sound/sound_manager.h"
 #include "engine/store/store.h"
+#include "progress/catalogue.h"
 #include "progress/owed_rewards.h"
 #include "progress/popups/award_stars_popup.h"
 #include "progress/record.h"
@@ -145,9 +146,9 @@ void LootBoxItem::Init() {
 
 const LootBoxItem& LootBoxItem::GenerateItem() {
     Init();
-    int rest = Random().Range(0, totalRarity);
-    Log::Debug("{} out of {}", rest, totalRarity);
-    return *std::ranges::find_if(items, [&rest](const LootBoxItem& item) { return (rest -= item.rarity) < 0; });
+    const int roll = Random().Range(0, totalRarity);
+    Log::Debug("{} out of {}", roll, totalRarity);
+    return *EntryAtWeight(items, &LootBoxItem::rarity, roll);
 }
 
 void LootBoxItem::TestLootBoxes() {

@@ -5,31 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/store.h"
+#include "engine/store/untrusted_json.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t LONGEST_TEXT = 64 * 1024;
-constexpr int DEEPEST_NESTING = 32;
-
-/// Copying and printing JSON recurse, so deeper text must never be parsed.
-bool IsNestedTooDeeply(std::string_view text) {
-    int depth = 0;
-    bool isInString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            isInString = !isInString;
-        } else if (isInString) {
-            if (c == '\\') ++i;
-        } else if (c == '[' || c == '{') {
-            if (++depth > DEEPEST_NESTING) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -68,9 +49,9 @@ void Record::Set(const std::string& name, const Record& value) {
 }
 
 Record Record::Parse(std::string_view text) {
-    if (text.size() > LONGEST_TEXT || IsNestedTooDeeply(text)) return {};
-    Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    return parsed.is_discarded() ? Record() : Holding(std::move(parsed));
+    if (text.size() > LONGEST_TEXT) return {};
+    Json parsed = engine::ParseUntrustedJson(text);
+    return parsed.is_null() ? Record() : Holding(std::move(parsed));
 }
 
 Record Record::Load(std::string_view key) {

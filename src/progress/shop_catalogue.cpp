@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/content/schema.h"
+#include "progress/catalogue.h"
 #include "progress/shop_data.h"
 
 namespace game {
@@ -10,12 +11,7 @@ template <class OfferList>
 const ShopData::Offer* DrawOffer(const OfferList& offers) {
     int total = 0;
     for (const ShopData::Offer& offer : offers) total += offer.chanceMultiplier;
-    int rest = Random().Range(0, total);
-    for (const ShopData::Offer& offer : offers) {
-        rest -= offer.chanceMultiplier;
-        if (rest < 0) return &offer;
-    }
-    return nullptr;
+    return EntryAtWeight(offers, &ShopData::Offer::chanceMultiplier, Random().Range(0, total));
 }
 
 template <class OfferList>

@@ -1,5 +1,6 @@
 #include "progress/shop_data.h"
 
+#include "common/text_forms.h"
 #include "engine/store/store.h"
 #include "progress/campaign_data.h"
 #include "progress/catalogue.h"
@@ -102,7 +103,7 @@ void ShopData::Load() {
 }
 
 void ShopData::Save() {
-    ADHelper::Log(isLoaded ? "ShopData.isLoaded:True" : "ShopData.isLoaded:False");
+    ADHelper::Log(fmt::format("ShopData.isLoaded:{}", FlagText(isLoaded)));
     if (!isLoaded) return;
     const Record record = Record::Of({{"gems", gems}, {"hasDisabledAds", hasDisabledAds}, {"inventory", inventory}});
     ProtectedPrefs::SetString(ITEMS_KEY, record.Text());

@@ -1,10 +1,15 @@
 #include "progress/skin.h"
 
+#include "battle/units/unit.h"
 #include "engine/content/schema.h"
 
 namespace game::Brindak {
 
 ENGINE_REGISTER(Skin);
+
+std::string AttachmentAtLevel(const std::vector<std::string>& attachments, int level) {
+    return attachments.empty() ? "" : attachments[Clamp(level, 0, static_cast<int>(attachments.size()) - 1)];
+}
 
 void Skin::Describe(Schema<Skin>& schema) {
     schema.Field("unit", &Skin::unit)
@@ -34,7 +39,7 @@ void Skin::Describe(Schema<Skin>& schema) {
 void Skin::Check(Problems& problems) const {
     problems.Require(cost >= 0, "cost must not be negative");
     for (const SlotMapping& mapping : GetAllSlotMappings()) {
-        const std::size_t levels = unit == SkinableUnit::ZUDIREDUVE && mapping.slotName == "weapon" ? 5 : 4;
+        const std::size_t levels = unit == SkinableUnit::ZUDIREDUVE && mapping.slotName == Unit::SLOT_WEAPON ? 5 : 4;
         problems.Require(
             mapping.attachments.empty() || mapping.attachments.size() == levels,
             fmt::format("the slot {} needs an attachment for each of {} levels", mapping.slotName, levels));
@@ -50,11 +55,11 @@ std::string Skin::GetType() const {
 }
 
 std::array<Skin::SlotMapping, 5> Skin::GetAllSlotMappings() const {
-    return {{{"weapon", weaponAttachments},
-             {"bag", bagAttachments},
-             {"helm", helmetAttachments},
-             {"Quiver1", quiverAttachments},
-             {"Arrow1", arrowAttachments}}};
+    return {{{Unit::SLOT_WEAPON, weaponAttachments},
+             {Unit::SLOT_BAG, bagAttachments},
+             {Unit::SLOT_HELMET, helmetAttachments},
+             {Unit::SLOT_QUIVER, quiverAttachments},
+             {Unit::SLOT_ARROW, arrowAttachments}}};
 }
 
 UnitType Skin::GetTypeFromSkinnableUnit(SkinableUnit skinableUnit) {

@@ -7,6 +7,9 @@
 
 namespace game::Brindak {
 
+/// The attachment for an upgrade level: the list's last one beyond its end, and empty for an empty list.
+std::string AttachmentAtLevel(const std::vector<std::string>& attachments, int level);
+
 /// One look of one unit kind, with its perks. Each is a template under Skins/.
 class Skin : public Component {
 public:

@@ -188,8 +188,7 @@ std::optional<std::string> SkinData::GetAttachment(SkinableUnit unit, std::strin
     const SkinList* list = GetSkins(unit);
     if (!list) return std::nullopt;
     for (const auto& [slotName, attachments] : FindSkin(list, skinName).GetAllSlotMappings()) {
-        if (slotName != slot) continue;
-        return attachments.empty() ? "" : attachments[Clamp(level, 0, static_cast<int>(attachments.size()) - 1)];
+        if (slotName == slot) return Brindak::AttachmentAtLevel(attachments, level);
     }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "progress/tournament_data.h"
 
-#include <charconv>
-
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/store/store.h"
 #include "engine/text/translations.h"
@@ -94,9 +93,7 @@ void AwardCrown(int difficulty, const std::vector<TournamentData::AvatarData>& a
 }
 
 std::int64_t ParseTime(const std::string& text) {
-    std::int64_t seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return error == std::errc() && end == text.data() + text.size() ? Clamp<std::int64_t>(seconds, 0, LATEST_TIME) : 0;
+    return Clamp<std::int64_t>(ParseInteger<std::int64_t>(text).value_or(0), 0, LATEST_TIME);
 }
 
 Bracket ReadBracket(const Record& ladder) {

@@ -10,12 +10,6 @@
 #include "services/ad_helper.h"
 
 namespace game {
-namespace {
-
-constexpr const char* TITLE_SUFFIX = "_TITLE";
-constexpr const char* DESCRIPTION_SUFFIX = "_DESCRIPTION";
-
-}  // namespace
 
 ENGINE_REGISTER(AchievementCard);
 ENGINE_REGISTER(AchievementsMenu);
@@ -32,20 +26,25 @@ void AchievementCard::Show(const std::string& achievement) {
     const bool isUnlocked = AchievementsData::IsUnlocked(achievement);
     check->GetObject().SetActive(isUnlocked);
     shade->SetActive(!isUnlocked);
-    title->SetTerm(achievement + TITLE_SUFFIX);
-    description->SetTerm(achievement + DESCRIPTION_SUFFIX);
+    const AchievementsData::Achievement& entry = AchievementsData::achievements.at(achievement);
+    title->SetTerm(entry.name);
+    description->SetTerm(entry.description);
     if (const Sprite* picture = AchievementPicture(achievement)) image->sprite = picture;
 }
 
 void AchievementsMenu::Describe(Schema<AchievementsMenu>& schema) {
     schema.Field("achievementCard", &AchievementsMenu::achievementCard)
+        .Field("achievementListTransform", &AchievementsMenu::achievementListTransform)
         .Operation("MainMenuButton", &AchievementsMenu::MainMenuButton);
 }
 
 void AchievementsMenu::Check(Problems& problems) const {
-    for (const std::string& name : EnumNames<AchievementsData::AchievementType>()) {
-        problems.RequireTerm(name + TITLE_SUFFIX);
-        problems.RequireTerm(name + DESCRIPTION_SUFFIX);
+    problems.Require(achievementCard && achievementCard->GetObject().Parent() == achievementListTransform,
+                     "the card must stand in the list");
+    AchievementsData::InitAchievementDescriptions();
+    for (const auto& [name, achievement] : AchievementsData::achievements) {
+        problems.RequireTerm(achievement.name);
+        problems.RequireTerm(achievement.description);
         problems.Require(AchievementPicture(name) != nullptr, "the achievement " + name + " has no picture");
     }
 }
@@ -59,7 +58,7 @@ void AchievementsMenu::OnStart() {
     AchievementsData::Load();
     Object& original = achievementCard->GetObject();
     for (const std::string& name : EnumNames<AchievementsData::AchievementType>()) {
-        Instantiate(original, original.Parent()).GetComponent<AchievementCard>()->Show(name);
+        Instantiate(original, achievementListTransform).GetComponent<AchievementCard>()->Show(name);
     }
     original.SetActive(false);
 }

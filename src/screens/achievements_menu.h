@@ -23,6 +23,7 @@ public:
 class AchievementsMenu : public Behaviour {
 public:
     Ref<AchievementCard> achievementCard;
+    Ref<Object> achievementListTransform;
 
     static void Describe(Schema<AchievementsMenu>& schema);
     void Check(Problems& problems) const override;

@@ -1,7 +1,5 @@
 #include "services/activity_handle.h"
 
-#include <charconv>
-
 #include "engine/core/log.h"
 #include "platform/platform.h"
 
@@ -25,13 +23,6 @@ std::optional<platform::HostObject::Value> ActivityHandle::TryCall(const std::st
 
 void ActivityHandle::LogFailure(const std::string& method, std::string_view reason) {
     engine::Log::Debug("{} failed: {}", method, reason);
-}
-
-std::optional<int> ParseInteger(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
 }
 
 }  // namespace game

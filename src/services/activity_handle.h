@@ -38,7 +38,4 @@ private:
     std::shared_ptr<platform::HostObject> target;
 };
 
-/// The whole text as a decimal integer, or none.
-std::optional<int> ParseInteger(std::string_view text);
-
 }  // namespace game

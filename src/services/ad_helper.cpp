@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/store/untrusted_json.h"
 #include "services/sdk_manager.h"
 
 namespace game {
@@ -120,7 +121,7 @@ void ADHelper::ShowFeedback() {
 }
 
 Json ADHelper::GetSDKConfig() {
-    Json config = Json::parse(Sdk().GetSDKConfig(), nullptr, false);
+    Json config = ParseUntrustedJson(Sdk().GetSDKConfig());
     return config.is_object() ? config : Json::object();
 }
 

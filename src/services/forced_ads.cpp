@@ -1,5 +1,6 @@
 #include "services/forced_ads.h"
 
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/store/store.h"
 #include "progress/campaign_data.h"
@@ -8,7 +9,6 @@
 #include "progress/tournament_data.h"
 #include "screens/loading_screen.h"
 #include "services/advertisement_manager.h"
-#include "services/flag_text.h"
 #include "services/remote_tuning_variables.h"
 
 namespace game {

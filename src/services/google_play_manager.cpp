@@ -31,11 +31,11 @@ void GooglePlayManager::Login() {
 
 void GooglePlayManager::Activate() {
     using Kind = AchievementsData::AchievementType;
-    if (AchievementsData::achievements.empty()) AchievementsData::Load();
+    AchievementsData::InitAchievementDescriptions();
     std::vector<GamesService::AchievementText> texts;
     for (const Kind kind : EnumValues<Kind>()) {
-        const std::string& name = EnumName(kind);
-        texts.push_back({AchievementsData::achievements.at(name).googlePlayId, name + "_TITLE", name + "_DESCRIPTION"});
+        const AchievementsData::Achievement& achievement = AchievementsData::achievements.at(EnumName(kind));
+        texts.push_back({achievement.googlePlayId, achievement.name, achievement.description});
     }
     Service().Activate(std::move(texts));
 }

@@ -1,10 +1,10 @@
 #include "services/google_play_quest.h"
 
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/net/http.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "services/flag_text.h"
 
 namespace game {
 

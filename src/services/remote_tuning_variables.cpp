@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "platform/platform.h"
 #include "services/ad_helper.h"
-#include "services/flag_text.h"
 
 namespace game {
 namespace {

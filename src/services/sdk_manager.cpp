@@ -1,5 +1,6 @@
 #include "services/sdk_manager.h"
 
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "platform/host.h"

@@ -1,5 +1,6 @@
 #include "services/startup.h"
 
+#include "common/text_forms.h"
 #include "engine/content/preload.h"
 #include "engine/content/schema.h"
 #include "engine/ui/canvas.h"

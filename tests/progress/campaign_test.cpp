@@ -99,8 +99,20 @@ TEST_F(Endless, ANewRunKeepsOnlyTheRecordsOfTheOld) {
     EXPECT_EQ(EndlessDeadsData::_bestDaysSurvived(), 7);
 }
 
+TEST_F(Endless, StoredNumbersAreBroughtIntoRange) {
+    Store::SetInt("endlessDeads_currentDay", std::numeric_limits<int>::max());
+    Store::SetInt("endlessDeads_gold", -5);
+    Store::SetFloat("endlessDeads_statueHealthLost", -1e30f);
+    Store::SetString("endlessDeads_zombiesKilled", "many");
+    EXPECT_EQ(EndlessDeadsData::_gold(), 0);
+    EXPECT_EQ(EndlessDeadsData::_statueHealthLost(), 0);
+    EXPECT_EQ(EndlessDeadsData::_zombiesKilled(), 0);
+    EndlessDeadsData::StartNewEndlessDeadsCampaign();
+    EXPECT_EQ(EndlessDeadsData::_bestDaysSurvived(), 10000);
+}
+
 TEST_F(Endless, ASurvivorOfAnUnknownKindIsSkippedWithItsWounds) {
-    Store::SetString("endlessDeads_units", R"({"units":[6,99,2,3],"healthLoss":[1,2,3]})");
+    Store::SetString("endlessDeads_units", R"({"units":[6,99,2,7,14,3],"healthLoss":[1,2,3]})");
     const auto survivors = EndlessDeadsData::_units();
     EXPECT_THAT(survivors.units, ElementsAre(UnitType::MINER, UnitType::ARCHER, UnitType::VORIDADA));
     EXPECT_THAT(survivors.healthLoss, ElementsAre(1, 3, 0));

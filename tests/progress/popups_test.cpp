@@ -1,3 +1,4 @@
+#include "engine/text/translations.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progress/popups/achievement_popup.h"
@@ -25,6 +26,8 @@ TEST_F(Achievements, AreAnnouncedOnceEachForSevenSecondsInTurn) {
     EXPECT_EQ(AchievementPopup::instance->title->GetText(), "Phalanx");
     RunSeconds(0.3f);
     EXPECT_EQ(AchievementPopup::instance->title->GetText(), "Max Giant");
+    Translations::SetLanguage("zh");
+    EXPECT_EQ(AchievementPopup::instance->title->GetText(), Translations::Get("FULL_GIANT_TITLE"));
     RunSeconds(7);
     AchievementsData::Unlock(Kind::PHALANX);
     EXPECT_EQ(Scene::Find<AchievementPopup>(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/save_folder.h"
+#include "engine/store/untrusted_json.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,7 @@ const std::string* FindSealed(std::string_view key) {
 nlohmann::json ToJson(const SaveTables::Setting& setting) {
     const auto* text = std::get_if<std::string>(&setting);
     if (text) {
-        nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json record = ParseUntrustedJson(*text);
         if (record.is_structured()) return record;
     }
     return std::visit([](const auto& value) { return nlohmann::json(value); }, setting);

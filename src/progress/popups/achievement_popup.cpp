@@ -16,7 +16,7 @@ constexpr float SECONDS_SHOWN = 7;
 ENGINE_REGISTER(AchievementPopup);
 
 const Sprite* AchievementPicture(std::string_view achievement) {
-    return Sprite::Find(fmt::format("ui/achievements/{}", achievement));
+    return Sprite::Find(fmt::format("Achievements/{}", achievement));
 }
 
 void AchievementPopup::Describe(Schema<AchievementPopup>& schema) {
@@ -43,8 +43,8 @@ void AchievementPopup::ShowAchievement() {
     const std::string name = achievementsToShow.front();
     achievementsToShow.erase(achievementsToShow.begin());
     const AchievementsData::Achievement& achievement = AchievementsData::achievements.at(name);
-    popup.title->SetText(achievement.name);
-    popup.description->SetText(achievement.description);
+    popup.title->SetTerm(achievement.name);
+    popup.description->SetTerm(achievement.description);
     popup.achievementImage->sprite = AchievementPicture(name);
     popup.GetObject().SetActive(true);
     popup.CallAfter("FinishShowingAchievement", SECONDS_SHOWN, [&popup] { popup.FinishShowingAchievement(); });

@@ -28,11 +28,6 @@ constexpr float WEAKEST_SHOT = 0.3f, QUICK_DRAW = 0.2f, SLOW_DRAW = 0.06f;
 constexpr float AVATAR_DAMAGE_FACTOR = 1.4f;
 constexpr SoundOptions BOW_SOUND{.onlyIfOnScreen = true, .priority = 200, .group = SoundGroup::DUCK2};
 
-std::string_view AtLevel(const std::vector<std::string>& attachments, int level) {
-    if (attachments.empty()) return {};
-    return attachments[Clamp(level, 0, static_cast<int>(attachments.size()) - 1)];
-}
-
 }  // namespace
 
 ENGINE_REGISTER(Archer);
@@ -242,8 +237,8 @@ void Archer::UpdateAim() {
 void Archer::SetSlotsFromCampaignData(SkeletonAnimation& skeleton) {
     if (isCastleArcher) {
         const int level = CampaignData::GetUpgradeLevel(CASTLE_UPGRADE);
-        SetSlot(skeleton, SLOT_HELMET, AtLevel(castleArcherHelmentUpgrades, level));
-        SetSlot(skeleton, SLOT_QUIVER, AtLevel(castleArcherQuiverUpgrades, level));
+        SetSlot(skeleton, SLOT_HELMET, Brindak::AttachmentAtLevel(castleArcherHelmentUpgrades, level));
+        SetSlot(skeleton, SLOT_QUIVER, Brindak::AttachmentAtLevel(castleArcherQuiverUpgrades, level));
     } else if (prefabType == Type::ARCHER) {
         // Not the elite, whose own bow and hood a skin's quiver would replace.
         WARDROBE.Dress(*this, skeleton);

@@ -79,7 +79,11 @@ void Razereva::OnFrame() {
 }
 
 void Razereva::UpdateMinions() {
-    std::erase_if(minions, [](const Unit* minion) { return !minion || minion->IsDead(); });
+    minionsToRemove.clear();
+    for (const Ref<Unit>& minion : minions) {
+        if (!minion || minion->IsDead()) minionsToRemove.push_back(minion);
+    }
+    for (const Ref<Unit>& minion : minionsToRemove) std::erase(minions, minion);
 }
 
 void Razereva::UpdateDrag() {

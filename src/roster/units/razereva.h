@@ -57,7 +57,7 @@ private:
     void SpawnMinion();
 
     float originalMaxHealth = 0, originalStunDuration = 0;
-    std::vector<Ref<Unit>> unitsToDamage;
+    std::vector<Ref<Unit>> minionsToRemove, unitsToDamage;
 };
 
 /// Blasts whatever comes in range, in any row, and summons whenever it can.
