@@ -2,6 +2,8 @@
 
 #include "battle/sound/sound_manager.h"
 #include "battle/team/team.h"
+#include "battle/units/ai.h"
+#include "battle/units/health_bar.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr float STUNNED_SECONDS = 2;
 constexpr float RUN_SPEED = 2.5f, GRAB_DISTANCE = 2.9f, ARRIVED = 0.2f, CHARGE_CUE_DELAY = 1.5f;
+/// The boss needs this much of the field behind it to fall on, and the scene this much in front.
+constexpr float ROOM_TO_FALL = 7.5f, ROOM_TO_FIGHT = 6;
 /// Seconds from the grab, which the two figures' animations keep.
 constexpr float TAPPING_BEGINS = 2.5f, TAPPING_ENDS = 4.5f, DEATH_CRY = 5, ZOOM_BEGINS = 8, GRAB_ENDS = 11;
 constexpr float FADE_BEGINS = 3, FADE_ENDS = 5;
@@ -53,9 +57,35 @@ void GiantBossLevel::Enter(State next) {
     timeOfStateChange = Time::Now();
 }
 
+bool GiantBossLevel::ShouldRunHome(const Unit& unit) const {
+    constexpr float CLEAR_OF_WALL = 1.5f;
+    if (!hasStartedWinSequence || !unit.IsOnPlayerSide()) return false;
+    // By column, so that they do not all stop on one line.
+    const float room = ROOM_TO_FIGHT + static_cast<float>(unit.ai->colInFormation % 3);
+    const float stage = std::min(giant->X(), Game::instance->RightEdge() - ROOM_TO_FALL);
+    return unit.X() > std::max(stage - room, unit.team->WallX() + CLEAR_OF_WALL);
+}
+
+void GiantBossLevel::TurnArmyToWatch() const {
+    for (const Unit* unit : lesson::Player().units) {
+        if (unit->IsStructure() || ShouldRunHome(*unit)) continue;
+        unit->skeletonAnimation->GetSkeleton().flipX = false;
+        unit->healthBar->SetShown(false);
+    }
+}
+
+void GiantBossLevel::StaggerClearOfCastle() const {
+    constexpr float STAGGER_SPEED = 0.9f;
+    const bool isTooClose = giant->X() > Game::instance->RightEdge() - ROOM_TO_FALL;
+    giant->PlayAnimation(isTooClose ? "Giant-Stagger" : "Giant-Stunned", true);
+    giant->skeletonAnimation->GetSkeleton().flipX = true;
+    if (isTooClose) giant->GetObject().SetX(giant->X() - STAGGER_SPEED * Time::Delta());
+}
+
 void GiantBossLevel::EndSequenceBegin() {
     hasStartedWinSequence = true;
     DestroyEnemyArmy();
+    HoldStill(*giant);
     Play(*giant->skeletonAnimation, "Giant-Stunned", true);
     Enter(&GiantBossLevel::MoveCameraToFocusOnGiant);
 }
@@ -65,13 +95,13 @@ void GiantBossLevel::MoveCameraToFocusOnGiant() {
     constexpr float EASING = 0.05f;
     Object& figure = giant->skeletonAnimation->GetObject();
     figure.SetLocalScale(Lerp(figure.LocalScale(), giant->originalScale, EASING));
+    StaggerClearOfCastle();
     if (TimeInStep() > STUNNED_SECONDS) Enter(&GiantBossLevel::SpawnVoridada);
 }
 
 void GiantBossLevel::SpawnVoridada() {
     voridada = &Unit::CreateUnit(UnitType::VORIDADA);
     HoldStill(*voridada);
-    HoldStill(*giant);
     voridada->GetObject().SetPosition({giant->X() - Game::ScreenWidth(), giant->Y(), 0});
     voridada->team = &lesson::Player();
     // A pooled copy may last have worn the enemy's skin.
@@ -97,10 +127,10 @@ void GiantBossLevel::SpawnVoridada() {
 }
 
 void GiantBossLevel::RunVoridadaTowardsGiant() {
+    StaggerClearOfCastle();
     const float goal = giant->X() - GRAB_DISTANCE;
     Object& runner = voridada->GetObject();
     runner.SetX(voridada->X() + Time::Delta() * RUN_SPEED * Sign(goal - voridada->X()));
-    giant->skeletonAnimation->GetSkeleton().flipX = true;
     if (std::abs(voridada->X() - goal) >= ARRIVED) return;
     runner.SetX(goal);
     Enter(&GiantBossLevel::StopAndStartTheGrab);

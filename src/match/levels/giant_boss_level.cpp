@@ -29,6 +29,8 @@ using lesson::Player;
 constexpr float EXPLOSION_TIME = 5.3f, APPEARANCE_TIME = 6.3f;
 constexpr float SHOCK_WAVE_DELAY = 2.2f, ERUPTION_DELAY = 6.5f, BOSS_DELAY = 8.5f;
 constexpr float CAMERA_BEFORE_STATUE = 4.5f;
+/// How long the camera looks at the gate that the boss comes through.
+constexpr float ENTRANCE_SECONDS = 1.5f;
 
 constexpr float SHOCK_WAVE_RANGE = 5, SHOCK_WAVE_DAMAGE = 20, SHOCK_WAVE_STUN = 2;
 constexpr float SHOCK_WAVE_FORCE = 160, LEAST_THROW = 2, THROW_SPREAD = 2.5f;
@@ -122,10 +124,13 @@ void GiantBossLevel::UpdateWinCondition() {
     if (hasStartedWinSequence || hasBossFallen) {
         UserInterface::instance->DeselectUnit();
         if (!lesson::IsInterrupted()) (this->*state)();
+        TurnArmyToWatch();
         if (!isCameraLookingAtVoridada) FollowWithCamera(giant->X());
     } else if (hasSpawnedSuperGiant && !isGiantAlive) {
         UserInterface::instance->DeselectUnit();
         FollowWithCamera(EnemyStatue().X() - CAMERA_BEFORE_STATUE);
+    } else if (isGiantAlive && TimeInStep() < ENTRANCE_SECONDS) {
+        FollowWithCamera(giant->X());
     } else if (!hasSpawnedSuperGiant && EnemyStatue().health / EnemyStatue().maxHealth < BREAKING_HEALTH_SHARE) {
         BreakOut();
     }
@@ -220,6 +225,7 @@ void GiantBossLevel::SpawnGiant() {
     giant->skeletonAnimation->State().SetAnimation(Unit::BODY_TRACK, "Giant-Attack2", false);
     PlaceGiantBehindWall(OUT_OF_SIGHT);
     isGiantAlive = true;
+    timeOfStateChange = Time::Now();
     CallAfter("EnableGiantRenderer", POSING_SECONDS, [this] { PlaceGiantBehindWall(AT_THE_GATE); });
 }
 

@@ -26,6 +26,8 @@ public:
     void UpdateSpawnGroups() override;
     /// Runs the whole script.
     void UpdateWinCondition() override;
+    /// The player's units make room for the finale.
+    bool ShouldRunHome(const Unit& unit) const override;
     bool ShouldUnitCheer(const Unit& unit) const override;
     bool ShouldUnitStandStill(const Unit& unit) const override;
 
@@ -61,6 +63,8 @@ private:
 
     void Enter(State next);
     float TimeInStep() const { return Time::Now() - timeOfStateChange; }
+    void StaggerClearOfCastle() const;
+    void TurnArmyToWatch() const;
     void RunWhileTapped();
     void ZoomOnVoridada() const;
     void PlayCue(Cue cue);
