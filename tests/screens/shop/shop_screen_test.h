@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/session.h"
 #include "engine/store/store.h"
 #include "progress/loot_box_data.h"
 #include "progress/skin_data.h"
