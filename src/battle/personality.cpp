@@ -6,6 +6,7 @@
 #include "battle/powers/spell.h"
 #include "battle/team/team.h"
 #include "battle/units/statue.h"
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/ui/text.h"
 #include "match/game.h"
@@ -41,11 +42,6 @@ bool IsTutorialMessageShowing() {
 
 bool IsBadlyDamaged(const Statue* statue) {
     return statue && statue->health < BADLY_DAMAGED * statue->maxHealth;
-}
-
-bool IsSameName(std::string_view a, std::string_view b) {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
-    return std::ranges::equal(a, b, {}, lower, lower);
 }
 
 }  // namespace
@@ -146,7 +142,8 @@ void Personality::Say(const Lines& lines) {
 }
 
 void Personality::ShowPortraitAmong(const Object& portraits) const {
-    for (Object* portrait : portraits.Children()) portrait->SetActive(IsSameName(portrait->name, EnumName(type)));
+    for (Object* portrait : portraits.Children())
+        portrait->SetActive(LowerCase(portrait->name) == LowerCase(EnumName(type)));
 }
 
 void Personality::UpdateUserControl() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cctype>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -9,6 +11,12 @@ namespace game {
 /// How the debug log spells a flag.
 constexpr const char* FlagText(bool flag) {
     return flag ? "True" : "False";
+}
+
+/// Changes ASCII letters only.
+inline std::string LowerCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
 }
 
 /// The whole text as a decimal integer, or none.

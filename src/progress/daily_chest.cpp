@@ -1,7 +1,6 @@
 #include "progress/daily_chest.h"
 
-#include <charconv>
-
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/store/store.h"
 #include "engine/text/translations.h"
@@ -44,12 +43,9 @@ std::string DateText(Date date) {
 }
 
 Date ReadDate(const char* key) {
-    const std::string text = Store::GetString(key);
-    std::int64_t binary = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
-    const Date date = FIRST_DATE + Duration(binary & (UTC_MARK - 1));
-    const bool isReadable = error == std::errc() && end == text.data() + text.size() && date < END_OF_DATES;
-    return isReadable ? date : LongAgo();
+    const auto binary = ParseInteger<std::int64_t>(Store::GetString(key));
+    const Date date = binary ? FIRST_DATE + Duration(*binary & (UTC_MARK - 1)) : END_OF_DATES;
+    return date < END_OF_DATES ? date : LongAgo();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/shop/chest_item_card.h"
 
 #include "battle/sound/sound_manager.h"
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progress/loot_box_data.h"
+#include "screens/shop/open_loot_box_screen.h"
 #include "services/ad_helper.h"
 
 namespace game {
@@ -58,7 +59,12 @@ void ChestInventoryCount::OnFrame() {
 }
 
 void HideOrShowOpenChest::Describe(Schema<HideOrShowOpenChest>& schema) {
-    schema.Field("contentToShow", &HideOrShowOpenChest::contentToShow);
+    schema.Field("contentToShow", &HideOrShowOpenChest::contentToShow)
+        .Operation("OpenChests", &HideOrShowOpenChest::OpenChests);
+}
+
+void HideOrShowOpenChest::OpenChests() {
+    OpenLootBoxScreen::Show();
 }
 
 void HideOrShowOpenChest::OnFrame() {

@@ -41,6 +41,9 @@ public:
 
     Ref<Object> contentToShow;
 
+    /// Brings up the opening screen, for a button among that content.
+    void OpenChests();
+
 protected:
     void OnFrame() override;
 };

@@ -1,7 +1,5 @@
 #include "screens/shop/skin_preview.h"
 
-#include <cctype>
-
 #include "battle/asset_cache.h"
 #include "battle/units/unit.h"
 #include "engine/content/schema.h"
@@ -11,11 +9,6 @@
 namespace game {
 
 ENGINE_REGISTER(UnitSkinDisplay);
-
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
 
 bool SkinPreview::Dress(SkeletonGraphic& figure, Unit& unit, const Brindak::Skin& skin) {
     if (!figure.HasSkeleton()) {

@@ -6,9 +6,6 @@ namespace game {
 
 class Unit;
 
-/// Objects that stand for a unit kind are found by its name in lower case.
-std::string LowerCase(std::string text);
-
 /// Dresses the figures of the skin screens and of the chests' cards.
 struct SkinPreview {
     /// Beyond every upgrade, so that each slot shows its finest item.

@@ -2,6 +2,7 @@
 
 #include "battle/asset_cache.h"
 #include "battle/units/main_statue.h"
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"

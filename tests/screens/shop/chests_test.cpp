@@ -77,7 +77,8 @@ TEST_F(ChestOpeningTest, TheShopCannotBeLeftFromUnderIt) {
 
 ENGINE_ENUM(Interruption, CLOSE, NEXT_CHEST, NEW_SCENE, QUIT);
 
-class InterruptedChest : public ChestOpeningTest, public testing::WithParamInterface<std::tuple<Interruption, float>> {};
+class InterruptedChest : public ChestOpeningTest,
+                         public testing::WithParamInterface<std::tuple<Interruption, float>> {};
 
 TEST_P(InterruptedChest, PaysWhatItOwesExactlyOnce) {
     const auto [interruption, seconds] = GetParam();
@@ -110,7 +111,8 @@ TEST_P(InterruptedChest, PaysWhatItOwesExactlyOnce) {
 INSTANTIATE_TEST_SUITE_P(Chests, InterruptedChest,
                          testing::Combine(testing::ValuesIn(EnumValues<Interruption>()), testing::Values(0.1f, 2.3f)),
                          [](const auto& row) {
-                             return EnumName(std::get<0>(row.param)) + (std::get<1>(row.param) < 1 ? "_early" : "_late");
+                             return EnumName(std::get<0>(row.param)) +
+                                    (std::get<1>(row.param) < 1 ? "_early" : "_late");
                          });
 
 class DailyChestTest : public ShopScreenTest {

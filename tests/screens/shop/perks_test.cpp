@@ -28,8 +28,13 @@ public:
     float ShareReturned(Type kind) {
         Unit& unit = Dummy<Unit>(Player(), kind, 0);
         Unit& enemy = Target(1);
-        enemy.Attack();
-        const float wound = NextWound(unit);
+        // A spear fighter blocks some blows.
+        float wound = 0;
+        for (int blow = 0; blow < 10 && wound == 0; ++blow) {
+            enemy.SetPosition(unit.Position() + Vec3(1, 0, 0));
+            enemy.Attack();
+            wound = NextWound(unit);
+        }
         return Lost(enemy) / wound;
     }
 
@@ -86,13 +91,13 @@ protected:
         const float result = (this->*probe)(kind);
 
         UserInterface::instance->SetUnitSelected(nullptr);
+        // Attacks end, and a mage has its blast again, before the units go back to their pools.
+        RunSeconds(11);
         for (const Team* side : {&Player(), &Computer()}) {
             for (Unit* unit : std::vector(side->units)) {
                 if (!unit->IsStructure()) unit->RemoveWithoutKilling();
             }
         }
-        // Long enough for a mage to have its blast again.
-        RunSeconds(11);
         return result;
     }
 
@@ -155,6 +160,10 @@ struct Perk {
     float factor, gain;
 };
 
+void PrintTo(const Perk& perk, std::ostream* out) {
+    *out << perk.name;
+}
+
 using P = PerksTest;
 const Perk PERKS[] = {
     {"Cheaper", &Skin::hasBuildCostDecrease, "Costs 10% less", &P::Price, 0.9f, 0},
@@ -193,7 +202,7 @@ TEST_P(EachPerk, DoesInBattleWhatEverySkinThatHasItPromises) {
     EXPECT_GT(wearers, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skins, EachPerk, testing::ValuesIn(PERKS), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Skins, EachPerk, testing::ValuesIn(PERKS));
 
 }  // namespace
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "screens/shop/offer_wall.h"
 #include "screens/shop/skin_preview.h"
 #include "screens/shop/skin_shop.h"
-#include "services/remote_tuning_variables.h"
 #include "support/loopback_server.h"
 
 namespace game {
@@ -96,9 +95,6 @@ TEST_F(ShopScreenTest, FiveVideosForGemsFitIntoAnHourAndASkippedOneCounts) {
 }
 
 TEST_F(ShopScreenTest, MerchandiseIsOfferedOnlyWithALink) {
-    Object& tuning = Build(R"({"RemoteTuningVariables": {}})");
-    tuning.KeepAcrossScenes();
-    RunFrames();
     OpenShop();
     Press("GemsButton");
     EXPECT_FALSE(IsShown("Merchandise"));
@@ -142,6 +138,7 @@ TEST_F(ShopScreenTest, ARewardIsAskedForUntilTheServiceConfirmsIt) {
     Press("OmbrelPanel.Redeem");
     Press("Email");
     Input::Push({.type = InputEvent::Type::TEXT, .text = "commander@example.org"});
+    RunFrames();
     Press("OmbrelPanel.Redeem");
     for (int i = 0; i < 1000 && !ShopData::ombrelItemToRedeem->hasBeenRedeemed; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

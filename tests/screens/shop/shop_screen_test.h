@@ -5,6 +5,7 @@
 #include "progress/loot_box_data.h"
 #include "progress/skin_data.h"
 #include "screens/shop/shop.h"
+#include "services/advertisement_manager.h"
 #include "support/services_test.h"
 
 namespace game {
@@ -17,6 +18,9 @@ protected:
     ShopScreenTest() {
         WallClock::SetSource([this] { return now; });
         UseSettings(R"({"publisher": {"videoSeconds": 1}})");
+        Build(R"({"SDKManager": {}, "RemoteTuningVariables": {}})").KeepAcrossScenes();
+        AdvertisementManager::Init();
+        RunFrames();
         Store::SetInt("hasSeenShopWelcome", 1);
     }
     ~ShopScreenTest() override {
