@@ -30,7 +30,6 @@ std::string NoteTerm(int level) {
 
 ENGINE_REGISTER(MapMenu);
 ENGINE_REGISTER(MapLevelNote);
-ENGINE_REGISTER(MapConquest);
 ENGINE_REGISTER(CampaignFinishedMap);
 ENGINE_REGISTER(TapToPlayAnyLevelOnlyShowOnce);
 
@@ -100,18 +99,6 @@ void MapLevelNote::OnFrame() {
     number->SetText(std::to_string(level));
     title->SetTerm(TitleTerm(level));
     note->SetTerm(NoteTerm(level));
-}
-
-void MapConquest::Describe(Schema<MapConquest>& schema) {
-    schema.Field("level", &MapConquest::level)
-        .Field("untilWon", &MapConquest::untilWon)
-        .Field("onceWon", &MapConquest::onceWon);
-}
-
-void MapConquest::OnFrame() {
-    const bool isWon = CampaignData::isCampaignFinished || CampaignData::level > level;
-    untilWon->SetActive(!isWon);
-    onceWon->SetActive(isWon);
 }
 
 void CampaignFinishedMap::Describe(Schema<CampaignFinishedMap>& schema) {

@@ -40,19 +40,6 @@ private:
     int shownLevel = 0;
 };
 
-/// Something on the map that changes sides once a level is won.
-class MapConquest : public Behaviour {
-public:
-    static void Describe(Schema<MapConquest>& schema);
-
-protected:
-    void OnFrame() override;
-
-private:
-    int level = 1;
-    Ref<Object> untilWon, onceWon;
-};
-
 /// Makes every point of a finished campaign's map a button that chooses its level.
 class CampaignFinishedMap : public Behaviour {
 public:

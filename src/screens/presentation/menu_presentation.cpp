@@ -6,10 +6,8 @@
 #include "engine/text/translations.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "platform/host.h"
 #include "progress/campaign_data.h"
-#include "progress/shop_data.h"
 
 namespace game {
 
@@ -17,7 +15,7 @@ ENGINE_REGISTER(SetCanvasCameraToMain);
 ENGINE_REGISTER(ShowOrHideEnglish);
 ENGINE_REGISTER(PlayRandomSound);
 ENGINE_REGISTER(DifficultyDisplay);
-ENGINE_REGISTER(GemCounter);
+ENGINE_REGISTER(LevelWonSwitch);
 
 void SetCanvasCameraToMain::OnFrame() {
     GetComponent<Canvas>()->worldCamera = Camera::Main();
@@ -57,12 +55,16 @@ void DifficultyDisplay::OnStart() {
     }
 }
 
-void GemCounter::OnStart() {
-    ShopData::Load();
+void LevelWonSwitch::Describe(Schema<LevelWonSwitch>& schema) {
+    schema.Field("level", &LevelWonSwitch::level)
+        .Field("untilWon", &LevelWonSwitch::untilWon)
+        .Field("onceWon", &LevelWonSwitch::onceWon);
 }
 
-void GemCounter::OnLateFrame() {
-    GetComponent<Text>()->SetText(std::to_string(RoundToInt(ShopData::gemsToDisplay)));
+void LevelWonSwitch::OnFrame() {
+    const bool isWon = CampaignData::isCampaignFinished || CampaignData::level > level;
+    untilWon->SetActive(!isWon);
+    if (onceWon) onceWon->SetActive(isWon);
 }
 
 }  // namespace game

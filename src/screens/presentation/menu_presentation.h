@@ -46,11 +46,17 @@ private:
     const Sprite *normal = nullptr, *hard = nullptr, *insane = nullptr;
 };
 
-/// Shows the player's gems in the text on its object.
-class GemCounter : public Behaviour {
+/// Shows one object until a level of the current slot is won and, if it has one, another from then on.
+class LevelWonSwitch : public Behaviour {
+public:
+    static void Describe(Schema<LevelWonSwitch>& schema);
+
 protected:
-    void OnStart() override;
-    void OnLateFrame() override;
+    void OnFrame() override;
+
+private:
+    int level = 1;
+    Ref<Object> untilWon, onceWon;
 };
 
 }  // namespace game
