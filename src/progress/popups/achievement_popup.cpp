@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/game.h"
 #include "progress/achievements_data.h"
 
 namespace game {
@@ -22,7 +23,10 @@ const Sprite* AchievementPicture(std::string_view achievement) {
 void AchievementPopup::Describe(Schema<AchievementPopup>& schema) {
     schema.Field("title", &AchievementPopup::title)
         .Field("description", &AchievementPopup::description)
-        .Field("achievementImage", &AchievementPopup::achievementImage);
+        .Field("achievementImage", &AchievementPopup::achievementImage)
+        .Field("banner", &AchievementPopup::banner)
+        .Field("placeInBattle", &AchievementPopup::placeInBattle)
+        .Field("placeElsewhere", &AchievementPopup::placeElsewhere);
 }
 
 void AchievementPopup::AddShowAchievement(const std::string& achievement) {
@@ -64,6 +68,11 @@ void AchievementPopup::OnStart() {
     GetObject().SetActive(false);
     AchievementsData::Load();
     ShowAchievement();
+}
+
+void AchievementPopup::OnLateFrame() {
+    Object* place = Game::instance && Time::Scale() > 0 ? placeInBattle : placeElsewhere;
+    if (banner->Parent() != place) banner->SetParent(place, false);
 }
 
 }  // namespace game

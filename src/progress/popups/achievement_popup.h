@@ -15,6 +15,8 @@ public:
 
     Ref<Text> title, description;
     Ref<Image> achievementImage;
+    /// The banner keeps off the field while a battle runs, and clear of the panels at other times.
+    Ref<Object> banner, placeInBattle, placeElsewhere;
 
     static void Describe(Schema<AchievementPopup>& schema);
 
@@ -25,6 +27,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnLateFrame() override;
 };
 
 }  // namespace game
