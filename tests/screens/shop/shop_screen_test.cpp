@@ -30,6 +30,16 @@ TEST_F(ShopScreenTest, TheFirstRequestedPanelOpensAndTheRequestsAreForgotten) {
     EXPECT_TRUE(IsShown("ItemsTab") && !IsShown("Onward") && !IsShown("Welcome") && !IsShown("Redemption"));
 }
 
+TEST_F(ShopScreenTest, TheArmorysDetourLeadsOnToTheMapOnce) {
+    for (const char* way : {"Shop.ReadyButton", "Shop.BackButton"}) {
+        Shop::isBackButtonRedirectingToMap = true;
+        OpenShop();
+        Press(way, {}, 1);
+        EXPECT_EQ(Scene::Name(), "Map") << way;
+        EXPECT_FALSE(Shop::isBackButtonRedirectingToMap);
+    }
+}
+
 TEST_F(ShopScreenTest, TheGiftKeysAreForDevelopmentOnly) {
     OpenShop();
     for (const bool isDev : {false, true}) {
