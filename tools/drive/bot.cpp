@@ -17,6 +17,8 @@ constexpr float SECONDS_BETWEEN_MOVES = 0.4f;
 constexpr std::size_t LONGEST_QUEUE = 2;
 constexpr int FIRST_MINERS = 4;
 constexpr int MOST_MINERS = 8;
+constexpr int PLENTY_OF_GOLD = 1500;
+constexpr float FURTHEST_MINE = 8;
 /// Strengths are in gold's worth of healthy fighters.
 constexpr float STRENGTH_FOR_EACH_FURTHER_MINER = 130;
 constexpr float SMALLEST_ATTACK = 900;
@@ -69,19 +71,28 @@ bool IsThreatened(const Team& side) {
     return front && front->IsMilitaryUnit() && front->Position().x < side.GetDefendPositionX() + THREAT_DISTANCE;
 }
 
+/// The mines with gold, but for those in the enemy's camp.
+int MinesWithinReach() {
+    return static_cast<int>(std::ranges::count_if(Game::instance->mines, [](const Mine* mine) {
+        return mine && mine->gold > 0 && mine->Position().x < FURTHEST_MINE;
+    }));
+}
+
 int MinersWanted(const Team& side) {
-    const auto mines =
-        std::ranges::count_if(Game::instance->mines, [](const Mine* mine) { return mine && mine->gold > 0; });
+    const int mines = MinesWithinReach();
+    if (side.gold > PLENTY_OF_GOLD) return std::min(FIRST_MINERS, 2 * mines);
     const float strength = Strength(side);
     if (IsThreatened(side) && strength < Strength(*side.enemyTeam)) return mines > 0 ? 1 : 0;
     const int affordable = FIRST_MINERS + static_cast<int>(strength / STRENGTH_FOR_EACH_FURTHER_MINER);
-    return std::min({MOST_MINERS, affordable, 2 * static_cast<int>(mines)});
+    return std::min({MOST_MINERS, affordable, 2 * mines});
 }
 
 /// A miner when one is wanted, else the fighter that is furthest below its share; none when there is no room.
 const Order* NextOrder(const Team& side) {
     if (Count(side, UnitType::MINER) < MinersWanted(side) && CanOrder(side, UnitType::MINER)) return &MINER_ORDER;
-    const float strength = Strength(side);
+    // Gold that lies idle is reason enough for the dear kinds, unless there is no time to train them.
+    const bool isRich = side.gold > PLENTY_OF_GOLD && !IsThreatened(side);
+    const float strength = Strength(side) + (isRich ? static_cast<float>(side.gold) : 0);
     const Order* best = nullptr;
     float bestFill = 0;
     for (const Order& order : FIGHTER_ORDERS) {
@@ -115,7 +126,7 @@ Team::Stance WantedStance(const Team& side) {
         if (ours > theirs * LEAD_TO_GO_ON || isNearlyWon) return Team::Stance::ATTACK;
     }
     const bool canGrow =
-        side.population < NEARLY_FULL_POPULATION && (MinersWanted(side) > 0 || !side.buildQueue.empty());
+        side.population < NEARLY_FULL_POPULATION && (MinesWithinReach() > 0 || !side.buildQueue.empty());
     const bool isAhead = ours >= SMALLEST_ATTACK && ours > theirs * LEAD_TO_ATTACK;
     return ours > 0 && (isAhead || !canGrow) ? Team::Stance::ATTACK : Team::Stance::DEFEND;
 }
