@@ -2,15 +2,19 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
-#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "progress/campaign_data.h"
 #include "progress/endless_deads_data.h"
 
 namespace game {
 
+ENGINE_REGISTER(UpgradeBoxButton);
 ENGINE_REGISTER(UpgradeBox);
 ENGINE_REGISTER(EndlessDeadsBarricadeUpgrade);
+
+void UpgradeBoxButton::Describe(Schema<UpgradeBoxButton>& schema) {
+    schema.Extends<Button>();
+}
 
 void UpgradeBox::Describe(Schema<UpgradeBox>& schema) {
     schema.Field("disableOnceUpgraded", &UpgradeBox::disableOnceUpgraded)

@@ -1,8 +1,17 @@
 #pragma once
 
 #include "common/prelude.h"
+#include "engine/ui/control.h"
 
 namespace game {
+
+/// A box's button. It is locked while selected, which is just when its bar must be easy to read.
+class UpgradeBoxButton : public Button {
+public:
+    static void Describe(Schema<UpgradeBoxButton>& schema);
+
+    bool DimsWhenLocked() const override { return false; }
+};
 
 /// The look of one upgrade in the armory.
 class UpgradeBox : public Component {
