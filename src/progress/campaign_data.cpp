@@ -6,6 +6,7 @@
 #include "engine/text/translations.h"
 #include "progress/catalogue.h"
 #include "progress/record.h"
+#include "screens/campaign/map_trail.h"
 
 namespace game {
 namespace {
@@ -271,7 +272,7 @@ std::string CampaignData::GetUpgradeDescription(std::string_view key) {
 }
 
 void CampaignData::SetSaveSlot(int slot) {
-    if (slot != saveSlotIndex) slotChanging();
+    if (slot != saveSlotIndex) MapTrail::Reset();
     saveSlotIndex = slot;
 }
 

@@ -64,8 +64,6 @@ public:
     static inline int saveSlotIndex = 0;
     static inline bool isLoaded = false;
     static inline Ref<CampaignData> data;
-    /// Raised just before another slot becomes current.
-    static inline Signal<> slotChanging;
 
     DifficultyModifiers normalModifiers, hardModifiers, insaneModifiers;
     DifficultyModifiers normalTournamentModifiers, hardTournamentModifiers, insaneTournamentModifiers;

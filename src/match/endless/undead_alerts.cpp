@@ -5,6 +5,7 @@
 #include "battle/units/unit.h"
 #include "engine/content/schema.h"
 #include "engine/store/store.h"
+#include "engine/text/translations.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,7 +20,7 @@ ENGINE_REGISTER(EndlessDeadAlertManager);
 
 void EndlessDeadsNewUnitMenu::UnitData::Describe(Schema<UnitData>& schema) {
     schema.Field("type", &UnitData::type)
-        .Field("title", &UnitData::title)
+        .Term("title", &UnitData::title)
         .Term("description", &UnitData::description)
         .Term("points", &UnitData::points)
         .Field("notificationImage", &UnitData::notificationImage)
@@ -59,7 +60,7 @@ void EndlessDeadsNewUnitMenu::Show(UnitType type) {
     const UnitData* data = Find(type);
     if (!data) return;
     GetObject().SetActive(true);
-    title->SetText(data->title + "!");
+    title->SetText(Translations::GetOrTerm(data->title) + "!");
     description->SetTerm(data->description);
     points->SetTerm(data->points);
     preview->sprite = data->actionImage;

@@ -18,8 +18,6 @@ constexpr float GLIDE_SHARE = 0.3f;
 /// Distances of the flag from its point: beyond the first it is under way, within the second it has arrived.
 constexpr float FLAG_AWAY = 0.1f, FLAG_THERE = 0.01f;
 
-[[maybe_unused]] const bool isResetBySlotChange = (CampaignData::slotChanging.Add(nullptr, &MapTrail::Reset), true);
-
 }  // namespace
 
 ENGINE_REGISTER(MapTrail);
