@@ -6,6 +6,7 @@
 #include "progress/campaign_data.h"
 #include "progress/endless_deads_data.h"
 #include "progress/shop_data.h"
+#include "services/remote_tuning_variables.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -108,11 +109,18 @@ TEST_F(CampaignScreens, TheBarricadeIsSoldOnce) {
     EXPECT_EQ(FillOf("Barricade"), 1);
 }
 
-TEST_F(CampaignScreens, WithoutRemoteTuningTheArmoryLeadsThroughTheShop) {
+TEST_F(CampaignScreens, TheArmoryLeadsThroughTheShopUnlessRemoteTuningSaysOtherwise) {
     UseRecord(0, R"({"level": 2})");
     OpenScene("Armory");
     PressKey(Key::ESCAPE);
     EXPECT_TRUE(RunUntil([] { return Scene::Name() == "Shop"; }, 1));
+
+    Build(R"({"RemoteTuningVariables": {}})");
+    RunFrames(2);
+    RemoteTuningVariables::instance->isForcingsUsersThroughShopInCampaign = false;
+    OpenScene("Armory");
+    PressKey(Key::ESCAPE);
+    EXPECT_TRUE(RunUntil([] { return Scene::Name() == "Map"; }, 1));
 }
 
 struct Opening {
