@@ -120,6 +120,8 @@ void CampaignFinishedMap::OnStart() {
 
 void CampaignFinishedMap::SelectLevel(int levelIndex) {
     CampaignData::finishedCampaignLevelSelected = Clamp(levelIndex, 1, CampaignData::LAST_LEVEL);
+    // Otherwise the next load of the record, which any battle makes, would forget the choice.
+    CampaignData::Save();
 }
 
 void TapToPlayAnyLevelOnlyShowOnce::Describe(Schema<TapToPlayAnyLevelOnlyShowOnce>& schema) {
