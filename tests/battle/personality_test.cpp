@@ -48,6 +48,18 @@ TEST_F(PersonalityTest, EachTauntIsSaidOnceAndWaitsForTheMessageBox) {
     }
 }
 
+TEST_F(PersonalityTest, OnlyAnArcherThatAProSteersBacksAwayFromACloseEnemy) {
+    for (const std::string skill : {"PRO", "LIMITED"}) {
+        Meet(fmt::format(R"("userControlSkill": "{}")", skill));
+        Computer().Attack();
+        SpawnDummy(Player(), GIANT, 0);
+        Unit& archer = Spawn(Computer(), ARCHER, 2);
+        Computer().SetUnitSelected(&archer);
+        RunSeconds(2);
+        EXPECT_EQ(archer.X() > 3.5f, skill == "PRO") << skill << " at " << archer.X();
+    }
+}
+
 TEST_F(PersonalityTest, APowerIsCastAfterItsWaitWhenItIsOfUseAndNotYetActive) {
     Meet(R"("specialAbilities": [{"spell": "SPAWN_RIDUD", "timeToWaitBetweenCasts": 3},
                                  {"spell": "STATUE_TURRET", "timeToWaitBetweenCasts": 1}])");
