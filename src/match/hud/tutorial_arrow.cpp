@@ -20,11 +20,18 @@ void TutorialArrow::OnStep() {
 }
 
 void TutorialArrow::PointAt(Vec3 target, float distance, float seconds) {
+    Show(target, Normalized(Vec2(target - originTransform->Position())), distance, seconds);
+}
+
+void TutorialArrow::PointUpAt(Vec3 target, float distance, float seconds) {
+    Show(target, {0, 1}, distance, seconds);
+}
+
+void TutorialArrow::Show(Vec3 target, Vec2 direction, float distance, float seconds) {
     timeToLive = seconds;
     timeOfLastPoint = Time::Now();
     Object& arrow = GetObject();
     arrow.SetActive(true);
-    const Vec2 direction = Normalized(Vec2(target - originTransform->Position()));
     arrow.SetRotation(std::atan2(direction.y, direction.x) * RADIANS_TO_DEGREES);
     arrow.SetPosition({Vec2(target) - direction * distance, Position().z});
 }

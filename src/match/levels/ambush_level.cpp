@@ -195,7 +195,7 @@ void AmbushLevel::GarrisonYourTroops() {
     Toggle& garrison = *Hud::instance->garrisonButton;
     LookLeft();
     ShowTutorialMessage("ambush_garrison");
-    PointAt(garrison.Position(), ARROW_DISTANCE);
+    PointAtButton(garrison);
     garrison.interactable = true;
     if (timeInState > PATIENCE) SlowToAHalt();
     if (Player().stance != Team::Stance::GARRISON) return;
@@ -210,7 +210,7 @@ void AmbushLevel::WaitForArchersToKillTheOpponents() {
     if (Computer().militaryPopulation == 0) {
         SlowToAHalt();
         ShowTutorialMessage("ambush_survived");
-        PointAt(Hud::instance->defendButton->Position(), ARROW_DISTANCE);
+        PointAtButton(*Hud::instance->defendButton);
         EnableAllInteractions();
     }
     if (Player().stance == Team::Stance::GARRISON) return;

@@ -14,6 +14,10 @@
 
 namespace game::lesson {
 
+namespace {
+constexpr float MOMENT = 0.1f;
+}  // namespace
+
 Team& Player() {
     return *Game::instance->friendlyTeam;
 }
@@ -28,8 +32,12 @@ bool IsInterrupted() {
 }
 
 void PointAt(Vec3 target, float distance) {
-    constexpr float MOMENT = 0.1f;
     TutorialArrow::instance->PointAt(target, distance, MOMENT);
+}
+
+void PointAtButton(const Component& button) {
+    constexpr float BELOW_PRICE = 0.9f;
+    TutorialArrow::instance->PointUpAt(button.Position(), BELOW_PRICE, MOMENT);
 }
 
 void OfferSkip(Referable& owner, const char* seenKey, const char* operation, const std::function<void()>& skip) {

@@ -20,6 +20,8 @@ Team& Computer();
 bool IsInterrupted();
 /// Keeps the pointer arrow on its target for a moment; a step calls it for as long as it lasts.
 void PointAt(Vec3 target, float distance);
+/// The same for a build button or a stance toggle.
+void PointAtButton(const Component& button);
 /// Makes the skip button call `skip`, under this operation's name, and shows it when the stored flag is set.
 void OfferSkip(Referable& owner, const char* seenKey, const char* operation, const std::function<void()>& skip);
 void HideSkip();

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr float TIP_SECONDS = 4;
-constexpr float TIP_ARROW_DISTANCE = 1.5f;
+constexpr float TIP_ARROW_DISTANCE = 0.9f;
 constexpr float TIP_ARROW_SECONDS = 1;
 
 bool HasHeld(const Team& team, Team::Stance stance, float seconds) {
@@ -103,7 +103,7 @@ void Level::ShowPoisonTip() {
 }
 
 void Level::ShowTip(const std::string& key, const Component* pointedAt) {
-    if (pointedAt) TutorialArrow::instance->PointAt(pointedAt->Position(), TIP_ARROW_DISTANCE, TIP_ARROW_SECONDS);
+    if (pointedAt) TutorialArrow::instance->PointUpAt(pointedAt->Position(), TIP_ARROW_DISTANCE, TIP_ARROW_SECONDS);
     ShowTutorialMessage(key);
     CallAfter("HideTips", TIP_SECONDS, [this] { HideTips(); });
 }

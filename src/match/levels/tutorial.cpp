@@ -28,7 +28,7 @@ constexpr int MINER_GOLD = 150, GOLD_MINED = 100, FIGHTERS_GOLD = 250, FIGHTERS 
 constexpr float MINER_DEPTH = 0.8f, STANDING_SPEED = 0.1f;
 constexpr int STRIKES_TO_FILL_BAG = 3;
 /// How far short of its target the arrow stops.
-constexpr float AT_SMALL_BUTTON = 0.5f, AT_BUTTON = 1, AT_STANCE = 1.5f, AT_UNIT = 2;
+constexpr float AT_SMALL_BUTTON = 0.5f, AT_BUTTON = 1, AT_UNIT = 2;
 
 constexpr std::array MESSAGES{"tutorial_build_miner",
                               "tutorial_select_miner",
@@ -51,12 +51,6 @@ Button& BuildButton(UnitType type) {
 void AllowBuilding(UnitType type, bool isAllowed) {
     BuildButton(type).SetEnabled(isAllowed);
     BuildButton(type).interactable = isAllowed;
-}
-
-/// At its price, or the arrow would lie on the button beside it.
-void PointAtBuildButton(UnitType type, float distance) {
-    constexpr Vec3 TO_PRICE{0, -0.6f, 0};
-    PointAt(BuildButton(type).Position() + TO_PRICE, distance);
 }
 
 void AllowStances(bool garrison, bool defend, bool attack) {
@@ -171,7 +165,7 @@ void Tutorial::Begin() {
 
 void Tutorial::BuildMiner() {
     ShowTutorialMessage("tutorial_build_miner");
-    PointAtBuildButton(MINER, AT_BUTTON);
+    PointAtButton(BuildButton(MINER));
     if (Player().gold < MINER_GOLD) HideSkip();
     if (!FirstMiner()) return;
 
@@ -241,7 +235,7 @@ void Tutorial::BuildTwoZudireduve() {
     if (ordered <= FIGHTERS || !Player().buildQueue.empty()) {
         ShowTutorialMessage(fmt::format("tutorial_build_zudireduve_{}", std::min(ordered, FIGHTERS) + 1));
     }
-    if (ordered < FIGHTERS) PointAtBuildButton(ZUDIREDUVE, AT_BUTTON);
+    if (ordered < FIGHTERS) PointAtButton(BuildButton(ZUDIREDUVE));
     AllowBuilding(ZUDIREDUVE, true);
     AllowBuilding(MINER, false);
     // A power can bring several at once.
@@ -256,7 +250,7 @@ void Tutorial::Attack() {
         ShowTutorialMessage("tutorial_attack");
         Toggle& attack = *Hud::instance->attackButton;
         attack.interactable = true;
-        PointAt(attack.Position(), AT_STANCE);
+        PointAtButton(attack);
     }
     if (Player().stance != Team::Stance::ATTACK) return;
     AllowStances(true, true, true);
@@ -303,7 +297,7 @@ void Tutorial::WaitToShowTipForBuildingUnits() {
 
 void Tutorial::HideBolsterArmyMessage() {
     constexpr float READING_SECONDS = 4;
-    PointAtBuildButton(ZUDIREDUVE, AT_SMALL_BUTTON);
+    PointAtButton(BuildButton(ZUDIREDUVE));
     if (TimeInStep() <= READING_SECONDS) return;
     HideTutorialMessage();
     Enter(&Tutorial::TipDefend, "tutorial_tip_defend");
@@ -312,16 +306,15 @@ void Tutorial::HideBolsterArmyMessage() {
 void Tutorial::TipDefend() {
     constexpr int BEARABLE_LOSSES = 3, SMALL_ARMY = 2;
     const Team& player = Player();
-    const Vec3 defend = Hud::instance->defendButton->Position();
     if (player.unitsLost > BEARABLE_LOSSES && player.stance == Team::Stance::ATTACK &&
         player.militaryPopulation <= SMALL_ARMY) {
         ShowTutorialMessage("tutorial_defend_tip");
         AllowStances(false, true, false);
-        PointAt(defend, AT_STANCE);
+        PointAtButton(*Hud::instance->defendButton);
     }
     if (player.stance != Team::Stance::DEFEND) return;
     AllowStances(true, true, true);
-    TutorialArrow::instance->PointAt(defend, AT_STANCE, 0);
+    TutorialArrow::instance->GetObject().SetActive(false);
     Enter(&Tutorial::HideDefend);
 }
 
