@@ -1,6 +1,7 @@
 #include "battle/personality.h"
 #include "battle/units/main_statue.h"
 #include "engine/content/schema.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "match/levels/level.h"
 #include "roster/units/miner.h"
 
@@ -8,12 +9,29 @@ namespace game {
 
 namespace {
 
+void CheckEquipment(const Level::UnitOverrides& custom, Problems& problems) {
+    for (const Object* prefab : Templates::InFolder("Units")) {
+        const auto* unit = prefab->GetComponent<Unit>();
+        const auto* figure = prefab->GetComponentInChildren<SkeletonAnimation>();
+        if (!unit || !figure || unit->prefabType != custom.unit) continue;
+        for (const auto& [slot, attachment] : {std::pair{Unit::SLOT_ARROW, custom.slot_arrow},
+                                               {Unit::SLOT_HELMET, custom.slot_helm},
+                                               {Unit::SLOT_WEAPON, custom.slot_weapon},
+                                               {Unit::SLOT_BAG, custom.slot_bag},
+                                               {Unit::SLOT_QUIVER, custom.slot_quiver}}) {
+            problems.Require(attachment.empty() || figure->Data().HasAttachment(slot, attachment),
+                             fmt::format("customUnits: the slot {} cannot hold {}", slot, attachment));
+        }
+    }
+}
+
 void CheckSide(const Level::TeamVariables& side, Problems& problems) {
     problems.Require(side.statue && side.statue->GetComponent<Statue>(), "each side needs a statue");
     problems.Require(side.statueHealth > 0, "each side needs a statueHealth above 0");
 
     const auto* miner = Templates::FindComponent<Miner>("Units/Miner");
     for (const Level::UnitOverrides& custom : side.customUnits) {
+        CheckEquipment(custom, problems);
         if (!miner || custom.unit != UnitType::MINER) continue;
         problems.Require(miner->miningRate * custom.minerMiningRateMultiplier >= 1,
                          "minerMiningRateMultiplier leaves the rate below 1, which freezes the swing");
