@@ -10,6 +10,7 @@
 #include "match/game.h"
 #include "match/hud/hud.h"
 #include "match/hud/match_screens.h"
+#include "progress/endless_deads_data.h"
 
 namespace bench {
 namespace {
@@ -25,11 +26,16 @@ constexpr float REINFORCEMENT_DISTANCE = 10;
 struct Setup {
     const char* level;
     std::vector<UnitType> playerKinds, computerKinds;
+    /// The index of an endless night.
+    int night = 0;
 };
 
 const std::vector<UnitType> FIRST_KINDS{ZUDIREDUVE, ARCHER, ZUDIREDUVE};
 const std::vector<UnitType> ALL_KINDS{ZUDIREDUVE, ARCHER,   VORIDADA, ZUDIREDUVE, ARCHER,
                                       RAZEREVA,   VORIDADA, ARCHER,   GIANT};
+const std::vector<UnitType> ALL_UNDEAD{
+    ZOMBIE, ZOMBIE_RISER, ZOMBIE_RUNNER, ZOMBIE_THROWER, ZOMBIE_RISER_CRAWLER, ZOMBIE_TANK, ZOMBIE_LEADER,
+    ZOMBIE, ZOMBIE_RISER, ZOMBIE_RUNNER, ZOMBIE_THROWER, ZOMBIE_RISER_CRAWLER, ZOMBIE_VOSS, ZOMBIE_TANK_LEADER};
 
 /// Replaces each fallen unit with one of its kind, so that the army keeps its make-up.
 void Reinforce(Team& side, const std::vector<UnitType>& kinds, int strength) {
@@ -48,6 +54,7 @@ void Reinforce(Team& side, const std::vector<UnitType>& kinds, int strength) {
 void Battle(benchmark::State& state, const Setup& setup, bool isDrawn) {
     const int strength = static_cast<int>(state.range(0));
     Game::levelToLoad = setup.level;
+    EndlessDeadsData::SetCurrentDay(setup.night);
     Bench::Get().GoTo("Game", isDrawn);
     Hud::instance->startOfGameScroll->Close();
     // The computer's commander acts only in standard levels.
@@ -82,11 +89,15 @@ void Frames(benchmark::internal::Benchmark* benchmark) {
 
 const Setup FIRST_ARMY{"Level3", FIRST_KINDS, FIRST_KINDS};
 const Setup FULL_ARMY{"Level3", ALL_KINDS, ALL_KINDS};
+// The night's own wave, and whatever its leaders summon, come on top.
+const Setup LATE_NIGHT{"Endless Deads/EndlessDeads", ALL_KINDS, ALL_UNDEAD, 20};
 
 BENCHMARK_CAPTURE(Battle, first_army_undrawn, FIRST_ARMY, false)->Apply(Frames)->Arg(160);
 BENCHMARK_CAPTURE(Battle, first_army_drawn, FIRST_ARMY, true)->Apply(Frames);
 BENCHMARK_CAPTURE(Battle, full_army_undrawn, FULL_ARMY, false)->Apply(Frames)->Arg(160);
 BENCHMARK_CAPTURE(Battle, full_army_drawn, FULL_ARMY, true)->Apply(Frames);
+BENCHMARK_CAPTURE(Battle, late_night_undrawn, LATE_NIGHT, false)->Apply(Frames)->Arg(160);
+BENCHMARK_CAPTURE(Battle, late_night_drawn, LATE_NIGHT, true)->Apply(Frames);
 
 }  // namespace
 }  // namespace bench
