@@ -43,7 +43,7 @@ TEST_F(NightTest, AWonNightCarriesItsArmyWoundsAndGoldIntoTheNext) {
     Player().gold = 1000;
     Player().QueueUnit(ARCHER);
     auto survivors = Wounds(Player());
-    std::erase_if(survivors, [](const auto& wound) { return wound.first == MINION; });
+    std::erase_if(survivors, [](const auto& wound) { return wound.first == UnitType::MINION; });
     Night().Win();
     EXPECT_TRUE(AchievementsData::IsUnlocked("ENDLESS_DEAD_BRENNIC_LIVES"));
 

@@ -61,12 +61,12 @@ TEST_F(UndeadTest, EveryKindCrossesTheFieldAndDoesHarm) {
 
 TEST_F(UndeadTest, ARunnerPassesTheFrontLineAndPouncesOnAnArcher) {
     StartQuietNight();
-    const Unit& guard = Victim(0);
+    const Unit& guard = Victim(0, Game::DepthY(0.05f));
     const Unit& archer = Victim(-6, MIDDLE, ARCHER);
     const auto& runner = Spawn<Zombie>(Computer(), ZOMBIE_RUNNER, 12);
     EXPECT_EQ(NextWound(archer, 10), runner.pounceAttackDamage);
     EXPECT_TRUE(archer.IsFalling());
-    EXPECT_NEAR(runner.X(), archer.X() + 1, 0.8f);
+    EXPECT_NEAR(runner.X(), archer.X() + 1, 0.6f);
     EXPECT_EQ(Lost(guard), 0);
 }
 
