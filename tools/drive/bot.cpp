@@ -117,9 +117,7 @@ Team::Stance WantedStance(const Team& side) {
     const Team& enemy = *side.enemyTeam;
     const float ours = Strength(side);
     const float theirs = Strength(enemy);
-    // A night has no lull to wait for behind the wall: the undead would take the statue meanwhile.
-    const bool mayHide = Level::instance->GetGameType() != Level::GAME_TYPE::ENDLESS_DEADS;
-    if (mayHide && IsThreatened(side) && ours < theirs * LEAD_TO_STAY_OUTSIDE) return Team::Stance::GARRISON;
+    if (IsThreatened(side) && ours < theirs * LEAD_TO_STAY_OUTSIDE) return Team::Stance::GARRISON;
     if (IsOutranged(side) && ours > theirs * LEAD_TO_CHASE_ARCHERS) return Team::Stance::ATTACK;
     if (Level::instance->levelType == Level::LEVEL_TYPE::DEFENCE) return Team::Stance::DEFEND;
 

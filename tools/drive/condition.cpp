@@ -53,7 +53,13 @@ Condition::Condition(std::istream& line) {
     pointer = json::json_pointer(path);
     section = path.substr(1, path.find('/', 1) - 1);
     if (GameState(section).empty()) throw std::runtime_error("the state has no \"" + section + "\"");
-    line >> expected;
+    if ((line >> std::ws).peek() != '/') {
+        line >> expected;
+        return;
+    }
+    // A second pointer stands for the value that is there now.
+    line >> path;
+    expected = GameState().at(json::json_pointer(path));
 }
 
 json Condition::Found() const {

@@ -6,7 +6,7 @@
 
 namespace drive {
 
-/// A test of the game's state: "POINTER OP JSON".
+/// A test of the game's state: "POINTER OP JSON", or "POINTER OP POINTER".
 class Condition {
 public:
     /// Reads the three from a script's line; throws when they make no sense.

@@ -61,6 +61,7 @@ json MatchState() {
                                               : "computer"},
             {"seconds", Time::SinceSceneLoad()},
             {"camera", Game::CameraX()},
+            {"barricades", game->barricades.size()},
             {"selected", selected ? UnitState(*selected) : json()},
             {"player", SideState(*game->friendlyTeam)},
             {"computer", SideState(*game->enemyTeam)}};
