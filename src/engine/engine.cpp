@@ -44,7 +44,7 @@ void Engine::Frame(float seconds) {
 
     if (World::SwitchSceneIfReady()) {
         Preload::Cancel();
-        Texture::ReleaseUnused();
+        Texture::ResetSharedPageIfFull();
     }
     World::RunStarts();
     World::RunSteps();

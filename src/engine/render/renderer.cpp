@@ -16,7 +16,9 @@ std::uint64_t nextSerial = 1;
 }  // namespace
 
 void Renderer::Describe(Schema<Renderer>& schema) {
-    schema.Field("sortingLayer", &Renderer::sortingLayer).Field("sortingOrder", &Renderer::sortingOrder);
+    schema.Field("sortingLayer", &Renderer::sortingLayer)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("coversScreen", &Renderer::coversScreen);
 }
 
 void Renderer::SetSortingLayer(std::string_view name) {
@@ -57,6 +59,9 @@ void Renderer::DrawAll(Painter& painter) {
                            renderer->serial, renderer);
     }
     std::ranges::sort(order);
+    const auto cover = std::find_if(order.rbegin(), order.rend(),
+                                    [](const Key& key) { return std::get<Renderer*>(key)->coversScreen; });
+    if (cover != order.rend()) order.erase(order.begin(), cover.base() - 1);
     for (const Key& key : order) {
         Renderer& renderer = *std::get<Renderer*>(key);
         World::Guarded(renderer, [&] { renderer.Draw(painter); });

@@ -17,6 +17,8 @@ public:
 
     SortingLayer sortingLayer = SortingLayer::STAGE;
     int sortingOrder = 0;
+    /// It hides the whole screen, so nothing behind it is drawn.
+    bool coversScreen = false;
 
     void SetSortingLayer(std::string_view name);
     /// The upright box around what it draws, in the world.

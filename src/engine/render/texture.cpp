@@ -9,11 +9,14 @@
 #include <stb/stb_rect_pack.h>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+/// For the atlas pages on the device, besides the shared one: about what a battle draws.
+constexpr std::size_t BUDGET = 60 << 20;
 /// Not a power of two across, which would make the rows of a picture evict one another from the processor's cache.
 constexpr int SHARED_WIDTH = 4080, SHARED_HEIGHT = 1920;
 
@@ -90,12 +93,16 @@ void Texture::LoadFile(SDL_Renderer* renderer) {
     if (!picture) return;
     SDL_Rect area{0, 0, picture->w, picture->h};
     if (mayShare) place = PlaceOnSharedPage(renderer, area);
-    if (!place.page) place = {NewPage(renderer, area.w, area.h)};
+    ownBytes = place.page ? 0 : std::size_t{BYTES_PER_PIXEL} * area.w * area.h;
+    if (!place.page) {
+        MakeRoom(ownBytes);
+        place = {NewPage(renderer, area.w, area.h)};
+    }
     if (place.page) SDL_UpdateTexture(place.page.get(), &area, picture->pixels, picture->pitch);
 }
 
 const Texture::Place& Texture::Upload(SDL_Renderer* renderer) {
-    wasDrawn = true;
+    lastDrawnFrame = Time::FrameCount();
     if (!place.page && !isBroken) {
         if (pixels.empty()) {
             LoadFile(renderer);
@@ -121,11 +128,23 @@ void Texture::Release() {
     if (std::exchange(place, {}).page) std::erase(Uploaded(), this);
 }
 
-void Texture::ReleaseUnused() {
+// Frees the pages that have gone undrawn the longest. Those on the screen stay, whatever the budget says.
+void Texture::MakeRoom(std::size_t bytes) {
+    std::vector<Texture*> pages = Uploaded();
+    std::ranges::sort(pages, {}, &Texture::lastDrawnFrame);
+    for (const Texture* page : pages) bytes += page->ownBytes;
+    for (Texture* page : pages) {
+        if (bytes <= BUDGET || page->lastDrawnFrame >= Time::FrameCount() - 1) return;
+        if (page->ownBytes == 0) continue;
+        bytes -= page->ownBytes;
+        page->Release();
+    }
+}
+
+void Texture::ResetSharedPageIfFull() {
+    if (!shared.isFull) return;
     for (Texture* texture : std::vector(Uploaded())) {
-        const bool isUnused = !std::exchange(texture->wasDrawn, false) && texture->pixels.empty();
-        // Room on the shared page comes back only when all have left it.
-        if (texture->mayShare ? shared.isFull : isUnused) texture->Release();
+        if (texture->mayShare) texture->Release();
     }
 }
 

@@ -35,13 +35,14 @@ public:
     void Write(int x, int y, int blockWidth, int blockHeight, const std::uint8_t* rgba);
 
     const Place& Upload(SDL_Renderer* renderer);
-    /// Between scenes: frees the device's copy of each atlas page that was not drawn since the last call.
-    static void ReleaseUnused();
+    /// Between scenes: empties the shared page if it has run out of room.
+    static void ResetSharedPageIfFull();
     /// Frees every device copy, before the device goes.
     static void ReleaseAll();
 
 private:
     void LoadFile(SDL_Renderer* renderer);
+    static void MakeRoom(std::size_t bytes);
     void Release();
 
     std::filesystem::path file;
@@ -51,7 +52,9 @@ private:
     /// The rows that changed since the last upload.
     int dirtyTop = 0, dirtyBottom = 0;
     Place place;
-    bool wasDrawn = false;
+    /// What it takes on the device, outside the shared page.
+    std::size_t ownBytes = 0;
+    std::int64_t lastDrawnFrame = 0;
     bool isBroken = false;
 };
 
