@@ -12,11 +12,11 @@ void LoadingScreen::LoadLevel(const std::string& levelName, bool /*shouldShowLoa
     if (loadingAsyncOperation && !loadingAsyncOperation->hasSwitched) return;
 
     previousLevel = Scene::Name();
-    Init();
     loadingAsyncOperation = Scene::Load(levelName);
     loadingAsyncOperation->allowActivation = false;
     Preload::Begin(levelName);
     timeStartedLoading = Time::UnscaledNow();
+    Init();
     // On the cover, not on the caller, which may be hidden before the wait is over.
     instance->StartRoutine(ReleaseAfter(minimumLoadingTime));
 }
@@ -33,7 +33,8 @@ void LoadingScreen::Init() {
         cover.KeepAcrossScenes();
         instance = cover.GetComponent<LoadingScreen>();
     }
-    instance->GetObject().SetActive(true);
+    // With nothing to cover it would only flash for a frame.
+    instance->GetObject().SetActive(isManualMode || IsLoading());
 }
 
 void LoadingScreen::ShowLoadingScreen() {

@@ -16,7 +16,7 @@ public:
     /// Starts the change to a scene, unless one is under way. The cover shows whatever `shouldShowLoadingImage` says.
     static void LoadLevel(const std::string& levelName, bool shouldShowLoadingImage = true,
                           float minimumLoadingTime = MINIMUM_LOADING_TIME);
-    /// Makes the cover on first use, and shows it.
+    /// Makes the cover on first use, and shows it if a load is under way.
     static void Init();
     /// Shows the cover until `HideLoadingScreen`, without a scene change.
     static void ShowLoadingScreen();

@@ -54,7 +54,9 @@ void LoadBattle(benchmark::State& state) {
 
 void HundredSceneChanges(benchmark::State& state) {
     const auto tour = [] {
-        for (const char* scene : {"MainMenu", "Map", "Armory", "Shop", "Game"}) Bench::Get().GoTo(scene, true);
+        for (const char* scene : {"MainMenu", "PlayMenu", "GameGuide", "Achievements", "Tournament", "EndOfDeads",
+                                  "Map", "Armory", "Shop", "Game"})
+            Bench::Get().GoTo(scene, true);
     };
     Game::levelToLoad = "Level3";
     tour();
@@ -67,7 +69,7 @@ void HundredSceneChanges(benchmark::State& state) {
 
 BENCHMARK(StartToMainMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadBattle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(HundredSceneChanges)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredSceneChanges)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

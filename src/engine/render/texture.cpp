@@ -1,7 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <utility>
 
@@ -15,12 +15,11 @@ namespace engine {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+constexpr std::size_t LARGEST_PAGE = BYTES_PER_PIXEL * 2048 * 2048;
 /// For the atlas pages on the device, besides the shared one: about what a battle draws.
 constexpr std::size_t BUDGET = 60 << 20;
 /// Not a power of two across, which would make the rows of a picture evict one another from the processor's cache.
 constexpr int SHARED_WIDTH = 4080, SHARED_HEIGHT = 1920;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The device's page that atlases share. It lives while any of them is on it.
 struct SharedPage {
@@ -86,19 +85,27 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, const std::ui
 }
 
 void Texture::LoadFile(SDL_Renderer* renderer) {
-    Surface picture(IMG_Load(file.c_str()), &SDL_FreeSurface);
-    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Kept from one page to the next, because touching fresh memory takes longer than decoding.
+    static std::vector<std::uint8_t> decoded;
+    png_image picture{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&picture, file.c_str())) {
+        picture.format = PNG_FORMAT_RGBA;
+        decoded.reserve(LARGEST_PAGE);
+        decoded.resize(std::max<std::size_t>(decoded.size(), PNG_IMAGE_SIZE(picture)));
+        png_image_finish_read(&picture, nullptr, decoded.data(), 0, nullptr);
     }
-    if (!picture) return;
-    SDL_Rect area{0, 0, picture->w, picture->h};
+    if (PNG_IMAGE_FAILED(picture)) {
+        SDL_SetError("%s", picture.message);
+        return;
+    }
+    SDL_Rect area{0, 0, static_cast<int>(picture.width), static_cast<int>(picture.height)};
     if (mayShare) place = PlaceOnSharedPage(renderer, area);
     ownBytes = place.page ? 0 : std::size_t{BYTES_PER_PIXEL} * area.w * area.h;
     if (!place.page) {
         MakeRoom(ownBytes);
         place = {NewPage(renderer, area.w, area.h)};
     }
-    if (place.page) SDL_UpdateTexture(place.page.get(), &area, picture->pixels, picture->pitch);
+    if (place.page) SDL_UpdateTexture(place.page.get(), &area, decoded.data(), BYTES_PER_PIXEL * area.w);
 }
 
 const Texture::Place& Texture::Upload(SDL_Renderer* renderer) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -19,6 +20,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr int LARGE_BLOCK = 2 << 20;
 constexpr int SMALLEST_WIDTH = 640;
 constexpr int SMALLEST_HEIGHT = 360;
 
@@ -51,6 +53,8 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
         // Left to itself, SDL would fall back on a driver that shows nothing.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     }
+    // Pictures then go back to the system when freed, instead of leaving holes of many megabytes in the heap.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
