@@ -191,7 +191,7 @@ void Tutorial::SelectMiner() {
 
     minerSelected = dynamic_cast<Miner*>(selected);
     if (!minerSelected) {
-        return Log::Error("Somehow selected something that wasn't a miner: {}", selected->GetObject().name);
+        return Log::Warning("Somehow selected something that wasn't a miner: {}", selected->GetObject().name);
     }
     originalAmountMinedPerHit =
         std::exchange(minerSelected->amountMinedPerHit, minerSelected->bagSize / STRIKES_TO_FILL_BAG + 1);
