@@ -123,6 +123,7 @@ void Script::StoreValue(std::istream& words) {
     const std::string key = NextName(words);
     const auto value = Next<nlohmann::json>(words);
     if (value.is_number_integer()) return Store::SetInt(key, value);
+    if (value.is_number()) return Store::SetFloat(key, value);
     Store::SetString(key, value.is_string() ? value.get<std::string>() : value.dump());
 }
 

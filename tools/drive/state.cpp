@@ -41,13 +41,17 @@ json UnitState(const Unit& unit) {
 
 json SideState(const Team& side) {
     json units = json::array();
+    float wounds = 0;
     for (const Unit* unit : side.units) {
-        if (unit && unit->type != UnitType::STATUE) units.push_back(UnitState(*unit));
+        if (!unit || unit->type == UnitType::STATUE) continue;
+        units.push_back(UnitState(*unit));
+        wounds += unit->maxHealth - unit->health;
     }
     return {{"gold", side.gold},
             {"population", side.population},
             {"stance", EnumName(side.stance)},
             {"statueHealth", side.statue ? side.statue->health : 0},
+            {"wounds", wounds},
             {"units", units}};
 }
 
