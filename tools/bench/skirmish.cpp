@@ -48,6 +48,10 @@ void Reinforce(Team& side, const std::vector<UnitType>& kinds, int strength) {
         for (int missing = count - side.NumberOfUnitsOfType(kind); missing > 0; --missing) {
             side.BuildUnit(kind, true).SetPosition({x, Game::DepthY(Random().Value()), 0});
         }
+        // A night's wave and its leaders' summons would swell the army.
+        while (side.NumberOfUnitsOfType(kind) > count) {
+            (*std::ranges::find(side.units, kind, [](const Unit* unit) { return unit->type; }))->RemoveWithoutKilling();
+        }
     }
 }
 
@@ -89,7 +93,6 @@ void Frames(benchmark::internal::Benchmark* benchmark) {
 
 const Setup FIRST_ARMY{"Level3", FIRST_KINDS, FIRST_KINDS};
 const Setup FULL_ARMY{"Level3", ALL_KINDS, ALL_KINDS};
-// The night's own wave, and whatever its leaders summon, come on top.
 const Setup LATE_NIGHT{"Endless Deads/EndlessDeads", ALL_KINDS, ALL_UNDEAD, 20};
 
 BENCHMARK_CAPTURE(Battle, first_army_undrawn, FIRST_ARMY, false)->Apply(Frames)->Arg(160);
