@@ -81,6 +81,7 @@ void Script::RunLine(const std::string& line) {
         {"level", &Script::GoToLevel},  {"bot", &Script::SetBot},      {"select", &Script::Select},
         {"where", &Script::PrintPlace}, {"shot", &Script::Shot},       {"state", &Script::PrintState},
         {"include", &Script::Include},  {"retry", &Script::Retry},     {"store", &Script::StoreValue},
+        {"seed", &Script::Seed},
     };
     std::istringstream words(line);
     const auto name = NextOr<std::string>(words, "#");
@@ -125,6 +126,10 @@ void Script::StoreValue(std::istream& words) {
     if (value.is_number_integer()) return Store::SetInt(key, value);
     if (value.is_number()) return Store::SetFloat(key, value);
     Store::SetString(key, value.is_string() ? value.get<std::string>() : value.dump());
+}
+
+void Script::Seed(std::istream& words) {
+    Random() = RandomGenerator(Next<std::uint64_t>(words));
 }
 
 void Script::Wait(std::istream& words) {

@@ -48,6 +48,7 @@ private:
     void Include(std::istream& words);
     void Retry(std::istream& words);
     void StoreValue(std::istream& words);
+    void Seed(std::istream& words);
 
     void WaitForMainMenu();
     void LoadThroughCover(const std::string& scene);
