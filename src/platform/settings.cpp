@@ -15,6 +15,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* FILE_NAME = "settings.json";
+constexpr const char* STORE_PAGE = "market://details?id=";
 constexpr double LARGEST_NUMBER = 3600;
 
 Settings current;
@@ -75,12 +76,15 @@ void Settings::Describe(Schema<Settings>& schema) {
         .Field("ads", &Settings::ads)
         .Field("gamesService", &Settings::gamesService)
         .Field("rewardService", &Settings::rewardService)
-        .Field("links", &Settings::links);
+        .Field("links", &Settings::links)
+        .Field("packageIdentifier", &Settings::packageIdentifier);
 }
 
 std::string Settings::Link(std::string_view name) const {
     const auto link = links.find(name);
-    return link != links.end() && LinkOpener::CanOpen(link->second) ? link->second : std::string();
+    std::string address = link != links.end() ? link->second : "";
+    if (address.empty() && name == "storePage" && !packageIdentifier.empty()) address = STORE_PAGE + packageIdentifier;
+    return LinkOpener::CanOpen(address) ? address : "";
 }
 
 const Settings& Settings::Get() {

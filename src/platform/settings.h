@@ -46,6 +46,8 @@ struct Settings {
     } rewardService;
 
     Names links;
+    /// The game's name in a store. With it, "storePage" needs no address of its own.
+    std::string packageIdentifier;
 
     /// The address of "site", "privacyPolicy", "storePage", "moreGames", "feedback", "promotedGame" or "otherGame";
     /// empty when it is not set or is not one that may be opened.

@@ -7,7 +7,7 @@
 #include "progress/endless_deads_data.h"
 #include "progress/shop_data.h"
 #include "services/remote_tuning_variables.h"
-#include "support/engine_test.h"
+#include "support/services_test.h"
 
 namespace game {
 namespace {
@@ -151,6 +151,20 @@ INSTANTIATE_TEST_SUITE_P(Players, MainMenuOpening,
                          testing::Values(Opening{1, 5, false, false, 0}, Opening{2, 5, false, false, 1},
                                          Opening{3, 5, false, false, 1}, Opening{4, 4, false, false, 1},
                                          Opening{4, 5, false, true, 1}, Opening{9, 9, true, false, 1}));
+
+using MenuLinks = ServicesTest;
+
+TEST_F(MenuLinks, TheRatingPromptAndTheCreditsOpenThePagesThatTheSettingsName) {
+    UseSettings(R"({"packageIdentifier": "org.example.game", "links": {"site": "https://example.org/"}})");
+    OpenScene("MainMenu");
+    Scene::FindByName("Screen")->Find("RatePrompt")->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Click("RateMenu.Rate"));
+    OpenScene("Credits");
+    EXPECT_TRUE(Click("Credits.PrivacyPolicyButton"));
+    EXPECT_THAT(openedLinks, testing::ElementsAre("market://details?id=org.example.game",
+                                                  "https://example.org/privacy/brindakgame.html"));
+}
 
 }  // namespace
 }  // namespace game

@@ -22,7 +22,7 @@ void AwardedChestPopup::AwardedChest(bool wasQueued) {
 }
 
 void AwardedChestPopup::OpenChests() {
-    OpenLootBoxScreen::Show();
+    OpenLootBoxScreen::Show(false);
 }
 
 void AwardedChestPopup::OnFrame() {

@@ -64,7 +64,7 @@ void HideOrShowOpenChest::Describe(Schema<HideOrShowOpenChest>& schema) {
 }
 
 void HideOrShowOpenChest::OpenChests() {
-    OpenLootBoxScreen::Show();
+    OpenLootBoxScreen::Show(false);
 }
 
 void HideOrShowOpenChest::OnFrame() {

@@ -120,7 +120,7 @@ void ItemShop::BuyItem() {
 }
 
 void ItemShop::OpenLootBox() {
-    OpenLootBoxScreen::Show();
+    OpenLootBoxScreen::Show(false);
 }
 
 }  // namespace game

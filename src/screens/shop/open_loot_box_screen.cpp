@@ -46,7 +46,7 @@ OpenLootBoxScreen& OpenLootBoxScreen::FindOrCreate() {
     return *created.GetComponent<OpenLootBoxScreen>();
 }
 
-void OpenLootBoxScreen::Show() {
+void OpenLootBoxScreen::Show(bool /*openBox*/) {
     Log::Debug("Show");
     FindOrCreate();
 }
@@ -73,6 +73,7 @@ void OpenLootBoxScreen::Present(const LootBoxData::LootBox& opened) {
     chestAnimator->GetSkeleton().SetToSetupPose();
     chestAnimator->State().ClearTrack(0);
     chestAnimator->State().AddAnimation(0, "stand", true);
+    chestAnimator->Advance(0);
 }
 
 void OpenLootBoxScreen::OpenLootBox() {

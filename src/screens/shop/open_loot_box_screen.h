@@ -22,8 +22,8 @@ public:
     Ref<Object> openMenu;
     Ref<SkeletonGraphic> chestAnimator;
 
-    /// Finds or creates the screen.
-    static void Show();
+    /// Finds or creates the screen. Whatever `openBox` says, a chest is spent only when the player opens it there.
+    static void Show(bool openBox);
     /// Shows the screen with this chest's rewards on its cards.
     static void OpenLootBox(const LootBoxData::LootBox& opened);
     static bool IsShowing();

@@ -52,7 +52,7 @@ TEST_F(ChestOpeningTest, CardsPayOneByOneWhileTimeStandsStill) {
 }
 
 TEST_F(ChestOpeningTest, ASkinThatCannotBeDrawnIsStillGiven) {
-    OpenLootBoxScreen::Show();
+    OpenLootBoxScreen::Show(false);
     for (ChestItemCard* card : Scene::Find<OpenLootBoxScreen>()->GetComponentsInChildren<ChestItemCard>(Search::ALL)) {
         Object& figure = *card->skinParentTransform->Find("miner");
         figure.DestroyNow();
