@@ -11,6 +11,9 @@ namespace game {
 /// The run of the endless night mode. Every value is a key of the store, read and written on each access.
 class EndlessDeadsData {
 public:
+    /// The template under "Levels/" that plays a night.
+    static constexpr const char* LEVEL_NAME = "Endless Deads/EndlessDeads";
+
     /// The surviving army, and the health that each unit has lost. As read, the two lists are equally long.
     struct Units {
         std::vector<UnitType> units;

@@ -4,8 +4,8 @@
 #include "engine/text/translations.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
-#include "match/game.h"
 #include "progress/campaign_data.h"
+#include "screens/campaign/end_of_game.h"
 #include "screens/loading_screen.h"
 #include "screens/menus/campaign_menu.h"
 
@@ -42,7 +42,7 @@ void SaveSlot::Refresh() {
     saveIndex = GetObject().SiblingIndex();
     const int level = CampaignData::GetSaveSlotProgress(saveIndex);
     const bool isFinished = CampaignData::GetSaveSlotIsFinished(saveIndex);
-    const std::string time = Game::FormatTime(RoundToInt(std::floor(CampaignData::GetSaveSlotTime(saveIndex))));
+    const std::string time = EndOfGame::FormatTime(CampaignData::GetSaveSlotTime(saveIndex));
     const std::string difficulty = CampaignData::DifficultyToString(CampaignData::GetSaveSlotDifficulty(saveIndex));
     isActiveSaveSlot = isFinished || level != EMPTY_SLOT;
 

@@ -128,10 +128,11 @@ TEST_F(MatchTest, WinningTheFirstLevelAnnouncesBothKindsOfArcher) {
     RunSeconds(5);
     ASSERT_TRUE(Click("Game.ShowUnlockOrQuit"));
     RunSeconds(0.5f);
-    EXPECT_THAT(Widgets::VisibleTexts(), Contains("Archers"));
+    EXPECT_THAT(Widgets::VisibleTexts(), Contains("Derodare: archers"));
     ASSERT_TRUE(Click("UnitUnlocked.Close"));
     RunSeconds(0.5f);
-    EXPECT_THAT(Widgets::VisibleTexts(), testing::AllOf(Contains("Castle archers"), testing::Not(Contains("Archers"))));
+    EXPECT_THAT(Widgets::VisibleTexts(),
+                testing::AllOf(Contains("Castle archers"), testing::Not(Contains("Derodare: archers"))));
     ASSERT_TRUE(Click("UnitUnlocked.Close"));
     EXPECT_TRUE(LoadingScreen::IsShowing());
 }

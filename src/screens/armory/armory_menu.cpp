@@ -254,7 +254,7 @@ void ArmoryMenu::MapButton() {
     Log::Debug("Tournament mode: {}", isTournament);
     Log::Debug("Endless mode: {}", isEndless);
 
-    if (isEndless) Game::levelToLoad = "Endless Deads/EndlessDeads";
+    if (isEndless) Game::levelToLoad = EndlessDeadsData::LEVEL_NAME;
     if (isEndless || isTournament) return LoadingScreen::LoadLevel("Game");
     if (justCameFromMap || !DoesShopComeBeforeMap()) return LoadingScreen::LoadLevel("Map");
     Shop::isBackButtonRedirectingToMap = true;

@@ -26,7 +26,7 @@ bool IsRunUnderWay() {
 
 void GoToArmoryOrNight() {
     if (CampaignData::upgradePoints > 0) return LoadingScreen::LoadLevel("Armory");
-    Game::levelToLoad = "Endless Deads/EndlessDeads";
+    Game::levelToLoad = EndlessDeadsData::LEVEL_NAME;
     LoadingScreen::LoadLevel("Game");
 }
 

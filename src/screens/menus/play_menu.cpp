@@ -3,6 +3,7 @@
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
+#include "match/levels/tutorial.h"
 #include "screens/loading_screen.h"
 #include "screens/menu_music.h"
 #include "services/brindak_analytics.h"
@@ -54,7 +55,7 @@ void AreYouSureForTournament::Describe(Schema<AreYouSureForTournament>& schema) 
 }
 
 void AreYouSureForTournament::EnterOrAsk(Object& panel) {
-    if (Store::GetInt("hasSeenTheTutorial") == 1) {
+    if (Store::GetInt(Tutorial::SEEN_KEY) == 1) {
         LoadingScreen::LoadLevel("Tournament");
     } else {
         panel.SetActive(true);
