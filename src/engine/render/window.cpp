@@ -21,6 +21,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int LARGE_BLOCK = 2 << 20;
+constexpr int SPARE_HEAP = 24 << 20;
 constexpr int SMALLEST_WIDTH = 640;
 constexpr int SMALLEST_HEIGHT = 360;
 
@@ -55,6 +56,8 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
     }
     // Pictures then go back to the system when freed, instead of leaving holes of many megabytes in the heap.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    // That also stops this limit from adapting: a software renderer's scratch memory would be returned in each frame.
+    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
