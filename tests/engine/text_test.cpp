@@ -53,6 +53,15 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
     }
 }
 
+TEST(TextLayout, BalancingLeavesNoWordAloneAndAddsNoLine) {
+    const auto balanced = [](std::string_view text, std::string_view widest) {
+        return LinesOf(TextLayout::Of(text, {.room = {WidthOf(widest), 0}, .wrap = true, .balance = true}));
+    };
+    EXPECT_EQ(balanced("hold the line now", "hold the line "), (Lines{"hold the ", "line now"}));
+    EXPECT_EQ(balanced("保卫雕像直到", "保卫雕像直"), (Lines{"保卫雕", "像直到"}));
+    EXPECT_EQ(balanced("Achievements a", "Achievements"), (Lines{"Achievements ", "a"}));
+}
+
 TEST(TextLayout, ShrinksOnlyAsFarAsItMustAndKeepsWordsWhole) {
     const Vec2 room(WidthOf("Achievements") * 0.7f, 200);
     const TextLayout layout = TextLayout::Of("Achievements", {.room = room, .wrap = true, .shrink = true});

@@ -60,6 +60,26 @@ TextLayout::Line TakeLine(std::u32string_view& rest, const TextLayout& layout, f
     return line;
 }
 
+/// The least width at which the paragraph takes no more lines than it does at `width`, and splits no word.
+float BalancedWidth(std::u32string_view paragraph, const TextLayout& layout, float width) {
+    constexpr int HALVINGS = 6;
+    bool splitWord = false;
+    const auto countLines = [&](float room) {
+        int count = 0;
+        splitWord = false;
+        for (std::u32string_view rest = paragraph; !rest.empty(); ++count) TakeLine(rest, layout, room, splitWord);
+        return count;
+    };
+    const int lines = countLines(width);
+    if (lines < 2) return width;
+    float tooNarrow = width / 2;
+    for (int i = 0; i < HALVINGS; ++i) {
+        const float middle = (tooNarrow + width) / 2;
+        (countLines(middle) > lines || splitWord ? tooNarrow : width) = middle;
+    }
+    return width;
+}
+
 /// Lays the text out at one size, and says whether it fits.
 bool TryAtSize(std::u32string_view text, const TextFormat& format, float size, TextLayout& layout) {
     const auto limit = [](float side) { return side > 0 ? side + SLACK : std::numeric_limits<float>::infinity(); };
@@ -68,8 +88,10 @@ bool TryAtSize(std::u32string_view text, const TextFormat& format, float size, T
     for (std::size_t start = 0; start <= text.size();) {
         std::u32string_view paragraph = text.substr(start, text.find('\n', start) - start);
         start += paragraph.size() + 1;
+        float width = limit(format.wrap ? format.room.x : 0);
+        if (format.wrap && format.balance) width = BalancedWidth(paragraph, layout, width);
         do {
-            layout.lines.push_back(TakeLine(paragraph, layout, limit(format.wrap ? format.room.x : 0), splitWord));
+            layout.lines.push_back(TakeLine(paragraph, layout, width, splitWord));
         } while (!paragraph.empty());
     }
     const Vec2 extent = layout.Extent();

@@ -17,6 +17,8 @@ struct TextFormat {
     Vec2 room{0};
     bool wrap = false;
     bool shrink = false;
+    /// Wrapped lines come out about equally long, so that no word is left alone on the last.
+    bool balance = false;
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -66,7 +66,7 @@ void Text::SetTerm(std::string value) {
 const TextLayout& Text::Lines() {
     Vec2 room = GetObject().LocalRect().Size();
     if (fit != Fit::NONE) room[fit == Fit::HEIGHT] = 0;
-    return block.Arrange(GetText(), {font, size, lineSpacing, room, wrap, shrink});
+    return block.Arrange(GetText(), {font, size, lineSpacing, room, wrap, shrink, align == Align::CENTER});
 }
 
 void Text::FitRect() {
