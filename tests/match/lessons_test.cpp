@@ -39,19 +39,19 @@ protected:
 };
 
 /// Clicks at random now and then, and in between does only what the message on the screen asks for.
-class UnrulyPupil : public LessonTest, public testing::WithParamInterface<int> {
+class Pupil : public LessonTest {
 protected:
-    void Attend(const std::string& level, const char* seenKey) {
+    void Attend(const std::string& level, const char* seenKey, int seed, int unrulyTurns = 60) {
         Open(level);
         // The ways out of the lesson.
         for (const char* name : {"Restart", "Retreat", "ToMainMenu"}) {
             Hud::instance->pauseMenu->Find(name)->GetComponent<Button>()->interactable = false;
         }
-        RandomGenerator random(GetParam());
+        RandomGenerator random(seed);
         const auto isOver = [seenKey] { return Store::GetInt(seenKey) == 1 || Game::instance->hasEnded; };
-        constexpr int UNRULY_TURNS = 60, TURNS = 400;
+        constexpr int TURNS = 400;
         for (int turn = 0; turn < TURNS && !isOver(); ++turn) {
-            if (turn < UNRULY_TURNS && random.Chance(0.5f)) drive::PlayLikeAMonkey(hands, random, 2);
+            if (turn < unrulyTurns && random.Chance(0.5f)) drive::PlayLikeAMonkey(hands, random, 2);
             CloseWhatIsOpen();
             if (Game::instance->tutorialMessage->IsActive()) Obey(Level::instance->currentMessage);
             RunSeconds(0.5f);
@@ -95,15 +95,36 @@ private:
     drive::Player hands{*session};
 };
 
+class UnrulyPupil : public Pupil, public testing::WithParamInterface<int> {};
+
 TEST_P(UnrulyPupil, FinishesTheTutorial) {
-    Attend("Level1", Tutorial::SEEN_KEY);
+    Attend("Level1", Tutorial::SEEN_KEY, GetParam());
 }
 
 TEST_P(UnrulyPupil, FinishesTheAmbushLesson) {
-    Attend("Level2", AmbushLevel::SEEN_KEY);
+    Attend("Level2", AmbushLevel::SEEN_KEY, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, UnrulyPupil, testing::Range(1, 5));
+
+TEST_F(Pupil, WhoLosesHisArmyIsToldToRebuildAndToDefend) {
+    Attend("Level1", Tutorial::SEEN_KEY, 1, 0);
+    const auto isTold = [](const char* term) {
+        return Game::instance->tutorialMessage->IsActive() && Level::instance->currentMessage == term;
+    };
+    for (int i = 0; i < 2; ++i) Player().BuildUnit(UnitType::ZUDIREDUVE, true);
+    for (const Ref<Unit>& unit : std::vector(Player().units)) {
+        if (unit->IsMilitaryUnit()) unit->Kill();
+    }
+    ASSERT_TRUE(RunUntil([&] { return isTold("tutorial_build_up"); }, 11));
+    ASSERT_TRUE(RunUntil([&] { return isTold("tutorial_defend_tip"); }, 5));
+    EXPECT_FALSE(Click("Hud.Garrison"));
+    ASSERT_TRUE(Click("Hud.Defend"));
+    RunSeconds(4.5f);
+    EXPECT_FALSE(Game::instance->tutorialMessage->IsActive());
+    EXPECT_FALSE(Level::instance->isInRailsTutorial);
+    EXPECT_TRUE(Click("Hud.Attack"));
+}
 
 TEST_F(LessonTest, TheFreeBoostGoesBackUnlessTheLessonCastIt) {
     ShopData::BuyItem(BOOST, true);

@@ -16,6 +16,7 @@
 #include "match/game.h"
 #include "match/hud/hud.h"
 #include "match/hud/match_screens.h"
+#include "match/levels/lesson.h"
 #include "platform/host.h"
 #include "progress/achievements_data.h"
 #include "progress/endless_deads_data.h"
@@ -23,6 +24,8 @@
 namespace game {
 
 namespace {
+
+using lesson::Player;
 
 constexpr float ENEMY_WALL_SHIFT = 5;
 constexpr float WAVE_SHARE_OF_NIGHT = 0.5f, WAVE_EXTRA_SECONDS = 0.35f;
@@ -43,10 +46,6 @@ const Starter FIRST_ARMY[]{{UnitType::MINER, {2, 0}},
                            {UnitType::ARCHER, {3, 1}},
                            {UnitType::ZUDIREDUVE_ENDLESS_DEADS, {3, -1}}};
 const Vec2 FALLEN_MAGE_OFFSET{-2, -0.9f};
-
-Team& Player() {
-    return *Game::instance->friendlyTeam;
-}
 
 void LayFallenMage(Vec3 position) {
     constexpr float AT_ONCE = 10000;

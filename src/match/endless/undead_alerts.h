@@ -12,10 +12,8 @@ public:
         static void Describe(Schema<UnitData>& schema);
 
         UnitType type = UnitType::MINION;
-        /// A proper name, the same in every language.
-        std::string title;
         /// Terms.
-        std::string description, points;
+        std::string title, description, points;
         /// For the alert, and for the card.
         const Sprite *notificationImage = nullptr, *actionImage = nullptr;
     };

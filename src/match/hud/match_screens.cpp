@@ -49,6 +49,18 @@ void StartOfGameScroll::Close() {
     Game::instance->StartGame();
 }
 
+namespace {
+
+const char* WhatGivingUpCosts(Level::GAME_TYPE type) {
+    switch (type) {
+        case Level::GAME_TYPE::TOURNAMENT: return "forfeit_question";
+        case Level::GAME_TYPE::ENDLESS_DEADS: return "end_run_question";
+        default: return "give_up_question";
+    }
+}
+
+}  // namespace
+
 void PauseMenu::Describe(Schema<PauseMenu>& schema) {
     schema.Field("toggleMusic", &PauseMenu::toggleMusic)
         .Field("toggleSound", &PauseMenu::toggleSound)
@@ -56,6 +68,7 @@ void PauseMenu::Describe(Schema<PauseMenu>& schema) {
         .Field("tournamentMenu", &PauseMenu::tournamentMenu)
         .Field("endlessDeadMenu", &PauseMenu::endlessDeadMenu)
         .Field("areyouSure", &PauseMenu::areyouSure)
+        .Field("question", &PauseMenu::question)
         .Operation("MusicToggle", &PauseMenu::MusicToggle)
         .Operation("SoundToggle", &PauseMenu::SoundToggle);
 }
@@ -69,6 +82,7 @@ void PauseMenu::OnEnable() {
         campaignMenu->SetActive(type == Level::GAME_TYPE::CAMPAIGN);
         tournamentMenu->SetActive(type == Level::GAME_TYPE::TOURNAMENT);
         endlessDeadMenu->SetActive(type == Level::GAME_TYPE::ENDLESS_DEADS);
+        question->SetTerm(WhatGivingUpCosts(type));
     }
     areyouSure->SetActive(false);
     if (Game::instance) Game::instance->endlessDeadsCanNotSaveAndQuit->SetActive(false);

@@ -44,6 +44,8 @@ private:
     /// The buttons of each type of game.
     Ref<Object> campaignMenu, tournamentMenu, endlessDeadMenu;
     Ref<Object> areyouSure;
+    /// The confirmation's text.
+    Ref<Text> question;
 };
 
 /// Gives the loser a tip, or the opponent's last word.

@@ -95,7 +95,7 @@ public:
     bool CanBePushed() const override { return !IsRising(); }
     float GetRunModifier() const override { return runScalingFactor * runPower; }
     bool MustRunAtFullTimeScale() const override { return Unit::MustRunAtFullTimeScale() || IsInPounceAttack(); }
-    bool IsAttacking(bool checkIfCloseToFinishing = false) const override;
+    bool IsAttacking(bool checkIfCloseToFinishAttacking = false) const override;
     bool IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const override;
 
     // The undead have neither equipment nor skins.

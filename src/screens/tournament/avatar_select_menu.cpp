@@ -1,11 +1,11 @@
 #include "screens/tournament/avatar_select_menu.h"
 
+#include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progress/tournament_data.h"
-#include "screens/tournament/tournament_pictures.h"
 
 namespace game {
 
@@ -79,7 +79,7 @@ void AvatarSelectMenu::LockInAvatar() {
 void AvatarSelectMenu::Refresh() {
     for (const AvatarSelect& card : avatars) card.Refresh();
     for (Object* figure : largeProfiles->Children()) {
-        figure->SetActive(Capitalised(figure->name) == Capitalised(avatarToSelect));
+        figure->SetActive(LowerCase(figure->name) == LowerCase(avatarToSelect));
     }
     DescribeShownAvatar();
     okButton->interactable = TournamentData::IsAvatarUnlocked(avatarToSelect);

@@ -66,7 +66,7 @@ public:
 protected:
     void OnEnable() override {
         difficulty->SetText(CampaignData::DifficultyToString(TournamentData::difficulty));
-        avatar->SetText(TournamentData::avatar);
+        avatar->SetTerm(TournamentData::avatar);
         crownsTotal->SetText(std::to_string(TournamentData::TotalCrowns()));
     }
 

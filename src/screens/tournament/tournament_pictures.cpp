@@ -2,15 +2,14 @@
 
 #include <cctype>
 
+#include "common/text_forms.h"
 #include "engine/render/sprite.h"
 
 namespace game {
 
 std::string Capitalised(std::string_view name) {
-    std::string result;
-    for (const unsigned char letter : name) {
-        result += static_cast<char>(result.empty() ? std::toupper(letter) : std::tolower(letter));
-    }
+    std::string result = LowerCase(std::string(name));
+    if (!result.empty()) result.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(result.front())));
     return result;
 }
 
