@@ -24,6 +24,9 @@ constexpr int LARGE_BLOCK = 2 << 20;
 constexpr int SPARE_HEAP = 24 << 20;
 constexpr int SMALLEST_WIDTH = 640;
 constexpr int SMALLEST_HEIGHT = 360;
+/// The shapes that screens are laid out for; a narrower or wider window gets black bars.
+constexpr float NARROWEST_ASPECT = 4.f / 3;
+constexpr float WIDEST_ASPECT = 2.4f;
 
 bool HasDisplay() {
     return std::ranges::any_of(std::initializer_list{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
@@ -37,9 +40,8 @@ bool HasDisplay() {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
 }
 
-void PushFinger(InputEvent::Type type, const SDL_TouchFingerEvent& finger) {
-    constexpr SDL_FingerID ID_MASK = 0x7fffffff;
-    Input::Push({type, static_cast<int>(finger.fingerId & ID_MASK), Vec2(finger.x, 1 - finger.y) * Screen::Size()});
+SDL_Rect Picture(Vec2 margin) {
+    return {RoundToInt(margin.x), RoundToInt(margin.y), RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y)};
 }
 
 }  // namespace
@@ -108,13 +110,28 @@ void Window::PollEvents() {
 
 void Window::MeasureScreen() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0) Screen::SetSize({width, height});
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return;
+    const Vec2 whole(width, height);
+    const Vec2 largest(whole.y * WIDEST_ASPECT, whole.x / NARROWEST_ASPECT);
+    margin = glm::floor(glm::max(whole - largest, Vec2(0)) / 2.f);
+    Screen::SetSize(whole - 2.f * margin);
+    const SDL_Rect picture = Picture(margin);
+    SDL_RenderSetViewport(renderer, &picture);
 }
 
-Vec2 Window::ScreenPoint(int windowX, int windowY) const {
+Vec2 Window::ScreenPoint(Vec2 shareOfWindow) const {
+    return Vec2(shareOfWindow.x, 1 - shareOfWindow.y) * (Screen::Size() + 2.f * margin) - margin;
+}
+
+void Window::PushMouse(InputEvent::Type type, int windowX, int windowY) const {
     int width = 1, height = 1;
     SDL_GetWindowSize(window, &width, &height);
-    return Vec2(windowX, height - windowY) / Vec2(width, height) * Screen::Size();
+    Input::Push({type, Touch::MOUSE_FINGER, ScreenPoint(Vec2(windowX, windowY) / Vec2(width, height))});
+}
+
+void Window::PushFinger(InputEvent::Type type, const SDL_TouchFingerEvent& finger) const {
+    constexpr SDL_FingerID ID_MASK = 0x7fffffff;
+    Input::Push({type, static_cast<int>(finger.fingerId & ID_MASK), ScreenPoint({finger.x, finger.y})});
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -139,14 +156,12 @@ void Window::Handle(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT: Input::Push({.type = Type::TEXT, .text = event.text.text}); break;
-        case SDL_MOUSEMOTION:
-            Input::Push({Type::FINGER_MOVE, Touch::MOUSE_FINGER, ScreenPoint(event.motion.x, event.motion.y)});
-            break;
+        case SDL_MOUSEMOTION: PushMouse(Type::FINGER_MOVE, event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Input::Push({event.type == SDL_MOUSEBUTTONDOWN ? Type::FINGER_DOWN : Type::FINGER_UP, Touch::MOUSE_FINGER,
-                         ScreenPoint(event.button.x, event.button.y)});
+            PushMouse(event.type == SDL_MOUSEBUTTONDOWN ? Type::FINGER_DOWN : Type::FINGER_UP, event.button.x,
+                      event.button.y);
             break;
         case SDL_MOUSEWHEEL: Input::Push({Type::WHEEL, 0, {event.wheel.preciseX, event.wheel.preciseY}}); break;
         case SDL_FINGERDOWN: PushFinger(Type::FINGER_DOWN, event.tfinger); break;
@@ -156,7 +171,21 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
+void Window::DrawBars() {
+    const SDL_Rect picture = Picture(margin);
+    const int width = picture.w + 2 * picture.x, height = picture.h + 2 * picture.y;
+    const SDL_Rect bars[] = {{0, 0, width, picture.y},
+                             {0, height - picture.y, width, picture.y},
+                             {0, 0, picture.x, height},
+                             {width - picture.x, 0, picture.x, height}};
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRects(renderer, bars, std::size(bars));
+    SDL_RenderSetViewport(renderer, &picture);
+}
+
 void Window::Present() {
+    if (margin != Vec2(0)) DrawBars();
     SDL_RenderPresent(renderer);
 }
 

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/render/painter.h"
 
+struct SDL_TouchFingerEvent;
 struct SDL_Window;
 union SDL_Event;
 
@@ -39,12 +41,18 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void Handle(const SDL_Event& event);
-    Vec2 ScreenPoint(int windowX, int windowY) const;
+    void PushMouse(InputEvent::Type type, int windowX, int windowY) const;
+    void PushFinger(InputEvent::Type type, const SDL_TouchFingerEvent& finger) const;
+    /// From a place measured from the window's top left, where (1, 1) is its bottom right.
+    Vec2 ScreenPoint(Vec2 shareOfWindow) const;
     void MeasureScreen();
+    void DrawBars();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::optional<Painter> painter;
+    /// The thickness of the bars on either side of the picture, in pixels.
+    Vec2 margin{0};
     Clock::time_point frameDue = Clock::now();
 };
 
