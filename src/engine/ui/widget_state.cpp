@@ -11,9 +11,11 @@ namespace {
 
 constexpr Color DIMMED{0.52f, 0.52f, 0.55f, 1};
 constexpr Color PRESSED{0.82f, 0.82f, 0.82f, 1};
-constexpr float HOVER_LIGHT = 0.22f;
+constexpr float HOVER_LIGHT = 0.16f;
 /// A held control shrinks by this share, but a large one by no more than this many pixels.
 constexpr float PRESS_SHARE = 0.08f, PRESS_PIXELS = 12;
+/// One under the mouse swells by this share of that, since light alone hardly shows on dark wood.
+constexpr float HOVER_SWELL = 0.6f;
 
 void ApplyControl(WidgetState& state, Control& control) {
     state.control = &control;
@@ -22,11 +24,13 @@ void ApplyControl(WidgetState& state, Control& control) {
         state.tint = state.tint * DIMMED;
     }
     const float press = control.PressAmount();
-    state.highlight = std::max(state.highlight, HOVER_LIGHT * control.HoverAmount() * (1 - press));
-    if (press <= 0) return;
+    const float hover = control.HoverAmount() * (1 - press);
+    state.highlight = std::max(state.highlight, HOVER_LIGHT * hover);
+    if (press <= 0 && hover <= 0) return;
 
     const Box area = control.GetObject().LocalRect();
-    const float give = press * std::min(PRESS_SHARE, PRESS_PIXELS / std::max({area.Size().x, area.Size().y, 1.f}));
+    const float give = (press - HOVER_SWELL * hover) *
+                       std::min(PRESS_SHARE, PRESS_PIXELS / std::max({area.Size().x, area.Size().y, 1.f}));
     state.drawnToScreen = state.drawnToScreen * Affine::From(area.Center() * give, 0, Vec2(1 - give));
     state.tint = state.tint * Lerp(WHITE, PRESSED, press);
 }
