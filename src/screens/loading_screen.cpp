@@ -2,8 +2,18 @@
 
 #include "engine/content/preload.h"
 #include "engine/content/schema.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
+
+namespace {
+
+constexpr float FADE_IN_SECONDS = 0.12f;
+constexpr float FADE_OUT_SECONDS = 0.18f;
+/// The long frames of a load count as this much, so that they do not swallow a fade.
+constexpr float LONGEST_FADE_STEP = 0.04f;
+
+}  // namespace
 
 ENGINE_REGISTER(LoadingScreen);
 
@@ -34,7 +44,7 @@ void LoadingScreen::Init() {
         instance = cover.GetComponent<LoadingScreen>();
     }
     // With nothing to cover it would only flash for a frame.
-    instance->GetObject().SetActive(isManualMode || IsLoading());
+    instance->SetShown(isManualMode || IsLoading());
 }
 
 void LoadingScreen::ShowLoadingScreen() {
@@ -44,24 +54,40 @@ void LoadingScreen::ShowLoadingScreen() {
 
 void LoadingScreen::HideLoadingScreen() {
     if (!std::exchange(isManualMode, false)) return;
-    if (instance && !IsLoading()) instance->GetObject().SetActive(false);
+    if (instance && !IsLoading()) instance->SetShown(false);
 }
 
 bool LoadingScreen::IsShowing() {
-    return instance && instance->GetObject().IsActive();
+    return instance && instance->isShown;
 }
 
 bool LoadingScreen::IsLoading() {
     return loadingAsyncOperation && !loadingAsyncOperation->isDone;
 }
 
+void LoadingScreen::SetShown(bool shown) {
+    isShown = shown;
+    GetComponent<CanvasGroup>()->blocksPointer = shown;
+    if (shown) GetObject().SetActive(true);
+}
+
 void LoadingScreen::OnLateFrame() {
-    if (isManualMode) return;
-    if (IsLoading()) {
-        Time::SetScale(1);
-    } else {
-        GetObject().SetActive(false);
+    if (!isManualMode) {
+        if (IsLoading()) {
+            Time::SetScale(1);
+        } else {
+            SetShown(false);
+        }
     }
+    Fade();
+}
+
+void LoadingScreen::Fade() {
+    const float seconds = std::min(Time::UnscaledDelta(), LONGEST_FADE_STEP);
+    float& alpha = GetComponent<CanvasGroup>()->alpha;
+    alpha = Clamp01(alpha + (isShown ? seconds / FADE_IN_SECONDS : -seconds / FADE_OUT_SECONDS));
+    GetComponent<Canvas>()->coversScreen = alpha == 1;
+    if (!isShown && alpha == 0) GetObject().SetActive(false);
 }
 
 }  // namespace game

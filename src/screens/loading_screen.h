@@ -29,6 +29,11 @@ protected:
 private:
     static bool IsLoading();
     static Routine ReleaseAfter(float minimumLoadingTime);
+    void SetShown(bool shown);
+    void Fade();
+
+    /// False already while it fades out, when clicks go through it.
+    bool isShown = false;
 
     static inline std::shared_ptr<SceneLoad> loadingAsyncOperation;
     static inline float timeStartedLoading = 0;
