@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "match/game.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "battle/units/unit_type.h"
 #include "common/prelude.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 
 namespace game {
 

@@ -13,11 +13,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "match/hud/hud.h"
-#include "match/hud/match_screens.h"
 #include "match/levels/level.h"
+#include "match/panels/pause_menu.h"
+#include "match/panels/start_of_game_scroll.h"
 #include "screens/loading_screen.h"
 #include "screens/shop/shop.h"
-#include "services/brindak_analytics.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 

@@ -45,14 +45,6 @@ const Touch* Release() {
     return !touches.empty() && touches.front().phase == Touch::Phase::ENDED ? &touches.front() : nullptr;
 }
 
-void KillArmy(Team& team) {
-    while (!team.buildQueue.empty()) team.DeQueueUnit(team.buildQueue.back().type);
-    // A copy, because a death removes the unit from the list.
-    for (const Ref<Unit>& unit : std::vector(team.units)) {
-        if (unit && unit->type != UnitType::STATUE) unit->Kill(false, 1);
-    }
-}
-
 }  // namespace
 
 ENGINE_REGISTER(UserInterface);
@@ -207,8 +199,8 @@ void UserInterface::HandleDebugKeys() {
     if (pressed(Key::U)) game.enemyTeam->stance = Team::Stance::ATTACK;
     if (pressed(Key::I)) game.enemyTeam->stance = Team::Stance::DEFEND;
     if (pressed(Key::O)) game.enemyTeam->stance = Team::Stance::GARRISON;
-    if (pressed(Key::K)) KillArmy(*game.friendlyTeam);
-    if (pressed(Key::L)) KillArmy(*game.enemyTeam);
+    if (pressed(Key::K)) game.friendlyTeam->KillArmy();
+    if (pressed(Key::L)) game.enemyTeam->KillArmy();
     if (pressed(Key::N)) game.Win();
 }
 

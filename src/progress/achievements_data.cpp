@@ -6,7 +6,7 @@
 #include "platform/settings.h"
 #include "progress/popups/achievement_popup.h"
 #include "progress/record.h"
-#include "services/google_play_manager.h"
+#include "services/games/google_play_manager.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "progress/achievements_data.h"
 #include "progress/campaign_data.h"
 #include "progress/record.h"
-#include "services/brindak_analytics.h"
-#include "services/google_play_manager.h"
+#include "services/analytics/brindak_analytics.h"
+#include "services/games/google_play_manager.h"
 
 namespace game {
 namespace {
@@ -95,11 +95,11 @@ void EndlessDeadsData::SetStatueHealthLost(float health) {
 }
 
 bool EndlessDeadsData::_hasBarricade() {
-    return Store::GetInt(HAS_BARRICADE) == 1;
+    return Store::GetFlag(HAS_BARRICADE);
 }
 
 void EndlessDeadsData::SetHasBarricade(bool hasBarricade) {
-    Store::SetInt(HAS_BARRICADE, hasBarricade ? 1 : 0);
+    Store::SetFlag(HAS_BARRICADE, hasBarricade);
 }
 
 EndlessDeadsData::Units EndlessDeadsData::_units() {
@@ -185,7 +185,7 @@ void EndlessDeadsData::StartNewEndlessDeadsCampaign() {
     if (_bestDaysSurvived() < daysSurvivedInLastRun) SetBestDaysSurvived(daysSurvivedInLastRun);
 
     for (const char* key : {UNITS, CURRENT_DAY, GOLD, ZOMBIES_KILLED, UNITS_SEEN}) Store::DeleteKey(key);
-    for (UnitType type : unitsToCheckFor) Store::SetInt(DiscoveredKey(type), 0);
+    for (UnitType type : unitsToCheckFor) Store::SetFlag(DiscoveredKey(type), false);
     Store::Flush();
 
     CampaignData::ResetSlot(CampaignData::ENDLESS_DEADS_SAVE_SLOT);

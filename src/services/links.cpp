@@ -4,7 +4,7 @@
 #include "platform/host.h"
 #include "platform/link_opener.h"
 #include "platform/settings.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "platform/platform.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 namespace {

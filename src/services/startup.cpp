@@ -5,8 +5,8 @@
 #include "engine/content/schema.h"
 #include "engine/ui/canvas.h"
 #include "platform/host.h"
-#include "services/ad_helper.h"
-#include "services/advertisement_manager.h"
+#include "services/ads/ad_helper.h"
+#include "services/ads/advertisement_manager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/prelude.h"
-#include "services/activity_handle.h"
+#include "services/ads/activity_handle.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "battle/team/mine.h"
 #include "battle/team/team_ai.h"
 #include "battle/units/main_statue.h"
-#include "progress/skin_data.h"
+#include "progress/shop/skin_data.h"
 #include "roster/units/archer.h"
 #include "support/battle_test.h"
 

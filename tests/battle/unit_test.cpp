@@ -5,10 +5,9 @@
 #include "battle/asset_cache.h"
 #include "battle/units/barricade.h"
 #include "battle/units/health_bar.h"
-#include "battle/units/health_bar.h"
 #include "engine/content/value.h"
 #include "match/user_interface.h"
-#include "progress/skin.h"
+#include "progress/shop/skin.h"
 #include "support/battle_test.h"
 
 namespace game {

@@ -48,13 +48,13 @@ TEST_F(AnimatorTest, AnInterruptedShakeLeavesThePartWhereItWas) {
     EXPECT_NEAR(part->Position().x, 3, 1e-3);
 }
 
-TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionAndIsUsedOnce) {
-    Animator& animator = Make(R"("states": {"A": {"duration": 1}, "B": {"duration": 0.5, "next": "A"}},
-                                 "transitions": [{"from": "A", "to": "B", "trigger": "Go", "atEnd": true}])");
-    animator.SetTrigger("Go");
+TEST_F(AnimatorTest, ATriggerWaitsForADisabledAnimatorAndIsUsedOnce) {
+    Animator& animator = Make(R"("states": {"A": {"duration": 1}, "B": {"duration": 0.5, "next": "A"}})");
+    animator.SetEnabled(false);
+    animator.SetTrigger("B");
     RunSeconds(0.9f);
-    EXPECT_TRUE(animator.IsInState("A"));
-    RunSeconds(0.3f);
+    animator.SetEnabled(true);
+    RunSeconds(0.2f);
     EXPECT_TRUE(animator.IsInState("B"));
     RunSeconds(1.6f);
     EXPECT_TRUE(animator.IsInState("A"));

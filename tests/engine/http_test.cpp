@@ -35,7 +35,7 @@ TEST_F(HttpTest, PostsJsonAndAnswersInALaterFrame) {
     Http::PostJson(server.Url(), R"({"a":1})", Keep());
     EXPECT_TRUE(replies.empty());
     const Http::Reply reply = Await();
-    EXPECT_TRUE(reply.IsSuccess());
+    EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.body, "thanks");
     EXPECT_THAT(server.Requests().at(0),
                 AllOf(StartsWith("POST /path "), HasSubstr("Content-Type: application/json\r\n"),
@@ -59,7 +59,6 @@ TEST_F(HttpTest, AnswersEveryFailureOnce) {
         if (failure.request.url.empty()) failure.request.url = server.Url();
         Http::Send(failure.request, Keep());
         const Http::Reply reply = Await();
-        EXPECT_FALSE(reply.IsSuccess());
         EXPECT_EQ(reply.status, failure.expectedStatus);
         EXPECT_EQ(reply.error.empty(), reply.status != 0);
     }

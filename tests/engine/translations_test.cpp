@@ -14,16 +14,13 @@ using namespace engine;
 using TranslationsTest = EngineTest;
 
 TEST_F(TranslationsTest, KeepsTheChosenLanguageBetweenRuns) {
-    int changes = 0;
-    Translations::LanguageChanged().Add(&Object::Create("Listener"), [&changes] { ++changes; });
     EXPECT_EQ(Translations::Get("back"), "Back");
     EXPECT_EQ(Translations::Get("no such term"), "");
     EXPECT_EQ(Translations::GetOrTerm("no such term"), "no such term");
 
-    for (const char* language : {"zh", "Chinese (Simplified)", "Elvish"}) Translations::SetLanguage(language);
+    for (const char* language : {"zh", "Elvish"}) Translations::SetLanguage(language);
     Store::Open(dataFolder);
     EXPECT_EQ(Translations::Get("back"), "返回");
-    EXPECT_EQ(changes, 1);
 
     Store::SetString("language", "xx");
     EXPECT_EQ(Translations::Language(), "English");

@@ -11,9 +11,9 @@
 #include "match/levels/level.h"
 #include "platform/host.h"
 #include "progress/achievements_data.h"
-#include "progress/tournament_data.h"
+#include "progress/tournament/tournament_data.h"
 #include "screens/loading_screen.h"
-#include "support/engine_test.h"
+#include "support/battle_test.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class MatchTest : public EngineTest {
+class MatchTest : public BattleTest {
 protected:
     /// Opens the battle scene, as a menu does, on a level of this kind with these fields changed.
     void Open(const std::string& fields = {}, const std::string& kind = "Level") {
@@ -39,9 +39,6 @@ protected:
         Open(fields);
         ASSERT_TRUE(Click("StartOfGameScroll.Close"));
     }
-
-    static Team& Player() { return *Game::instance->friendlyTeam; }
-    static Team& Computer() { return *Game::instance->enemyTeam; }
 };
 
 TEST_F(MatchTest, AMissingLevelIsReportedAndLeadsToTheMainMenu) {

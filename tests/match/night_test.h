@@ -2,7 +2,7 @@
 
 #include "match/endless/endless_deads.h"
 #include "match/hud/hud.h"
-#include "match/hud/match_screens.h"
+#include "match/panels/start_of_game_scroll.h"
 #include "progress/endless_deads_data.h"
 #include "roster/roster_test.h"
 

@@ -5,9 +5,9 @@
 #include "progress/popups/award_stars_popup.h"
 #include "progress/popups/awarded_chest_popup.h"
 #include "progress/progress_test.h"
-#include "screens/achievements_menu.h"
+#include "screens/menus/achievements_menu.h"
 #include "screens/shop/reward_effects.h"
-#include "services/google_play_manager.h"
+#include "services/games/google_play_manager.h"
 #include "support/battle_test.h"
 
 namespace game {

@@ -7,11 +7,11 @@
 #include "engine/store/store.h"
 #include "progress/achievements_data.h"
 #include "progress/campaign_data.h"
+#include "progress/chests/loot_box_data.h"
 #include "progress/endless_deads_data.h"
-#include "progress/loot_box_data.h"
-#include "progress/shop_data.h"
-#include "progress/skin_data.h"
-#include "progress/tournament_data.h"
+#include "progress/shop/shop_data.h"
+#include "progress/shop/skin_data.h"
+#include "progress/tournament/tournament_data.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "battle/units/barricade.h"
 #include "engine/physics/body.h"
 #include "engine/skeleton/animation_state.h"
-#include "progress/skin_data.h"
+#include "progress/shop/skin_data.h"
 #include "roster/projectiles/arrow.h"
 #include "roster/projectiles/lazer_beam.h"
 #include "roster/roster_test.h"

@@ -1,5 +1,5 @@
 #include "battle/team/mine.h"
-#include "progress/tournament_data.h"
+#include "progress/tournament/tournament_data.h"
 #include "roster/roster_test.h"
 #include "roster/units/archer.h"
 #include "roster/units/miner.h"

@@ -5,7 +5,7 @@
 #include "progress/achievements_data.h"
 #include "progress/campaign_data.h"
 #include "progress/endless_deads_data.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 #include "services/remote_tuning_variables.h"
 #include "support/services_test.h"
 

@@ -1,12 +1,12 @@
 #include "engine/ui/control.h"
 #include "progress/campaign_data.h"
 #include "progress/endless_deads_data.h"
-#include "progress/shop_data.h"
-#include "progress/tournament_data.h"
+#include "progress/shop/shop_data.h"
+#include "progress/tournament/tournament_data.h"
 #include "screens/loading_screen.h"
-#include "services/ad_helper.h"
-#include "services/advertisement_manager.h"
-#include "services/forced_ads.h"
+#include "services/ads/ad_helper.h"
+#include "services/ads/advertisement_manager.h"
+#include "services/ads/forced_ads.h"
 #include "services/remote_tuning_variables.h"
 #include "support/services_test.h"
 
@@ -19,7 +19,7 @@ using testing::ElementsAre;
 struct InputWatcher : Behaviour {
     void OnFrame() override {
         hasSeenInput |=
-            Input::AnyKeyHeld() || Input::KeyUp(Key::ESCAPE) || Input::MouseUp() || !Input::Touches().empty();
+            Input::AnyKeyHeld() || Input::KeyDown(Key::ESCAPE) || Input::MouseUp() || !Input::Touches().empty();
     }
     bool hasSeenInput = false;
 };

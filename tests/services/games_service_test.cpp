@@ -7,9 +7,9 @@
 #include "platform/local/analytics_file.h"
 #include "platform/local/games_profile.h"
 #include "progress/achievements_data.h"
-#include "services/brindak_analytics.h"
-#include "services/google_play_manager.h"
-#include "services/google_play_quest.h"
+#include "services/analytics/brindak_analytics.h"
+#include "services/games/google_play_manager.h"
+#include "services/games/google_play_quest.h"
 #include "support/loopback_server.h"
 #include "support/services_test.h"
 

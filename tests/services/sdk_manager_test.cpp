@@ -1,9 +1,9 @@
-#include "services/sdk_manager.h"
+#include "services/ads/sdk_manager.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/host.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 #include "support/services_test.h"
 
 namespace {

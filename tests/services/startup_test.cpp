@@ -5,12 +5,12 @@
 
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
-#include "services/ad_helper.h"
-#include "services/advertisement_manager.h"
-#include "services/brindak_analytics.h"
-#include "services/google_play_manager.h"
+#include "services/ads/ad_helper.h"
+#include "services/ads/advertisement_manager.h"
+#include "services/ads/sdk_manager.h"
+#include "services/analytics/brindak_analytics.h"
+#include "services/games/google_play_manager.h"
 #include "services/remote_tuning_variables.h"
-#include "services/sdk_manager.h"
 #include "support/services_test.h"
 
 namespace {

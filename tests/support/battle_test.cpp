@@ -5,7 +5,7 @@
 #include "battle/team/team_ai.h"
 #include "engine/content/value.h"
 #include "match/hud/hud.h"
-#include "match/hud/match_screens.h"
+#include "match/panels/start_of_game_scroll.h"
 
 using namespace game;
 

@@ -9,7 +9,7 @@
 #include "bench/bench.h"
 #include "match/game.h"
 #include "match/hud/hud.h"
-#include "match/hud/match_screens.h"
+#include "match/panels/start_of_game_scroll.h"
 #include "progress/endless_deads_data.h"
 
 namespace bench {

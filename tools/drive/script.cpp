@@ -15,7 +15,7 @@
 #include "engine/render/window.h"
 #include "engine/store/store.h"
 #include "match/game.h"
-#include "progress/tournament_data.h"
+#include "progress/tournament/tournament_data.h"
 #include "screens/loading_screen.h"
 
 namespace drive {

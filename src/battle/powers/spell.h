@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/prelude.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 
 namespace game {
 

@@ -15,15 +15,15 @@ constexpr float TRANSITION_SECONDS = 0.5f;
 
 void SoundSettingsData::Load() {
     if (isLoaded) return;
-    isMusicEnabled = Store::GetInt(MUSIC_KEY, 1) == 1;
-    isEffectsEnabled = Store::GetInt(EFFECTS_KEY, 1) == 1;
+    isMusicEnabled = Store::GetFlag(MUSIC_KEY, true);
+    isEffectsEnabled = Store::GetFlag(EFFECTS_KEY, true);
     isLoaded = true;
 }
 
 void SoundSettingsData::Save() {
     Load();
-    Store::SetInt(EFFECTS_KEY, isEffectsEnabled);
-    Store::SetInt(MUSIC_KEY, isMusicEnabled);
+    Store::SetFlag(EFFECTS_KEY, isEffectsEnabled);
+    Store::SetFlag(MUSIC_KEY, isMusicEnabled);
     Store::Flush();
 }
 

@@ -101,6 +101,14 @@ void Team::RemoveUnit(Unit& unit) {
     ++unitsLost;
 }
 
+void Team::KillArmy() {
+    while (!buildQueue.empty()) DeQueueUnit(buildQueue.back().type);
+    // A copy, because a death removes the unit from the list.
+    for (const Ref<Unit>& unit : std::vector(units)) {
+        if (unit->type != UnitType::STATUE && std::ranges::count(units, unit) > 0) unit->Kill(false, 1);
+    }
+}
+
 int Team::NumberOfUnitsOfType(UnitType type) const {
     return static_cast<int>(
         std::ranges::count_if(units, [type](const Unit* unit) { return unit->type == type && !unit->IsDead(); }));

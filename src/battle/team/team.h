@@ -9,7 +9,7 @@
 #include "battle/units/unit_type.h"
 #include "common/prelude.h"
 #include "match/levels/level.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 
 namespace game {
 
@@ -76,6 +76,8 @@ public:
     /// Spawns a unit at the castle now.
     Unit& BuildUnit(UnitType type, bool includePopulation);
     void RemoveUnit(Unit& unit);
+    /// Empties the build queue and kills every unit but the statue.
+    void KillArmy();
     int NumberOfUnitsOfType(UnitType type) const;
     int GetPopulation() const { return population; }
     /// The mean x of the military units; the wall's x without any.

@@ -9,10 +9,10 @@
 #include "match/game.h"
 #include "match/hud/hud.h"
 #include "progress/achievements_data.h"
-#include "progress/skin.h"
-#include "progress/tournament_data.h"
-#include "services/ad_helper.h"
-#include "services/brindak_analytics.h"
+#include "progress/shop/skin.h"
+#include "progress/tournament/tournament_data.h"
+#include "services/ads/ad_helper.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 namespace {

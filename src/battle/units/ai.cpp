@@ -21,7 +21,7 @@ constexpr float LOYALTY = 1.2f;
 constexpr float STRIKING_SPOT = 0.7f, STRIKING_REACH = 0.8f, STRIKING_REACH_AT_FLEEING = 0.25f, PRO_TOLERANCE = 0.15f;
 constexpr float SAME_ROW = 0.2f, PRO_SAME_ROW = 0.1f;
 constexpr float FLEEING_SPEED = 1, LEAD_SECONDS = 0.8f;
-constexpr float CLEAR_OF_WALL = 0.1f, CLOSE_TO_SPOT = 1;
+constexpr float CLEAR_OF_WALL = 0.1f;
 
 // Following.
 constexpr float LEADER_LEAD_SECONDS = 0.5f, FAR_FROM_PLACE = 4, NEAR_PLACE = 0.7f, LONGEST_HOLD = 5;
@@ -83,11 +83,16 @@ bool Ai::MayCharge() {
 
 void Ai::Charge() {
     Unit& self = *unit;
-    const Team& team = *self.team;
-    Vec2 spot = GetTargetAttackSpot(*target, self);
-    if (team.IsBehindWall(spot.x)) spot.x = team.WallX() + CLEAR_OF_WALL * team.direction;
+    const Vec2 spot = SpotOutsideWall(*target);
     RunToTarget(self, spot, false);
     if (glm::distance(self.Position(), Vec3(spot, 0)) < CLOSE_TO_SPOT) FaceDirection(SideOf(spot.x - self.X()));
+}
+
+Vec2 Ai::SpotOutsideWall(Unit& other) {
+    const Team& team = *unit->team;
+    Vec2 spot = GetTargetAttackSpot(other, *unit);
+    if (team.IsBehindWall(spot.x)) spot.x = team.WallX() + CLEAR_OF_WALL * team.direction;
+    return spot;
 }
 
 Unit* Ai::FindLeader() const {
@@ -161,10 +166,18 @@ void Ai::TargetBarricadeInTheWay() {
     }
 }
 
-float Ai::AiDistance(Unit& other, Unit& self) {
-    const float weight = other.type == UnitType::STATUE ? STATUE_WEIGHT : (other.IsMilitaryUnit() ? 1 : MINER_WEIGHT);
+float Ai::AiDistance(Unit& other, Unit&) {
+    return WeightedDistance(other, WeightOf(other), formationY);
+}
+
+float Ai::WeightOf(const Unit& other) {
+    if (other.type == UnitType::STATUE) return STATUE_WEIGHT;
+    return other.IsMilitaryUnit() ? 1 : MINER_WEIGHT;
+}
+
+float Ai::WeightedDistance(const Unit& other, float weight, float rowY) const {
     const Vec3 there = other.Position();
-    return glm::length(Vec2(weight * (there.x - self.X()), ROW_WEIGHT * (there.y - formationY)));
+    return glm::length(Vec2(weight * (there.x - unit->X()), ROW_WEIGHT * (there.y - rowY)));
 }
 
 bool Ai::InAgroRange(Unit* other, Unit& self) {
@@ -179,11 +192,17 @@ bool Ai::CanAttack(Unit* other, Unit& self) {
         const Vec2 miss = GetTargetAttackSpot(*other, self) - Vec2(self.Position());
         return std::abs(miss.x) < PRO_TOLERANCE * reach && std::abs(miss.y) < PRO_SAME_ROW;
     }
-    const bool isBarricade = other->type == UnitType::BARRICADE;
-    if (!isBarricade && std::abs(other->Y() - self.Y()) >= SAME_ROW) return false;
-    const float x = other->X() - (isBarricade ? Barricade::KEEP_OUT * self.team->direction : 0);
-    const bool isFleeing = std::abs(FleeingVelocity(*other, self)) > FLEEING_SPEED;
-    return std::abs(x - self.X()) < reach * (isFleeing ? STRIKING_REACH_AT_FLEEING : STRIKING_REACH);
+    return IsInSameRow(*other) && IsWithinReach(*other, reach);
+}
+
+bool Ai::IsInSameRow(const Unit& other) const {
+    return other.type == UnitType::BARRICADE || std::abs(other.Y() - unit->Y()) < SAME_ROW;
+}
+
+bool Ai::IsWithinReach(const Unit& other, float reach) const {
+    const float x = other.X() - (other.type == UnitType::BARRICADE ? Barricade::KEEP_OUT * unit->team->direction : 0);
+    const bool isFleeing = std::abs(FleeingVelocity(other, *unit)) > FLEEING_SPEED;
+    return std::abs(x - unit->X()) < reach * (isFleeing ? STRIKING_REACH_AT_FLEEING : STRIKING_REACH);
 }
 
 Vec2 Ai::GetTargetAttackSpot(Unit& other, Unit& self) {

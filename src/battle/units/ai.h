@@ -54,8 +54,19 @@ public:
     bool IsUnderThreat() const;
 
 protected:
+    static constexpr float CLOSE_TO_SPOT = 1;
+
     /// Runs for a point without the pause between turns that `RunToTarget` keeps.
     static void RunStraightTo(Unit& self, Vec2 point, bool adjustYEarly, bool shouldFaceDirection = true);
+    /// The attack spot, or the nearest place to it that is not behind the unit's own wall.
+    Vec2 SpotOutsideWall(Unit& other);
+    /// Whether a blow of this reach is worth starting; less of it counts against someone who flees.
+    bool IsWithinReach(const Unit& other, float reach) const;
+    bool IsInSameRow(const Unit& other) const;
+    /// How many times further away than it is a candidate counts along the field.
+    static float WeightOf(const Unit& other);
+    /// The distance from the unit's place in the row at `rowY`, with the gap along the field weighted.
+    float WeightedDistance(const Unit& other, float weight, float rowY) const;
     /// The unit to keep behind in the formation, or none.
     Unit* FindLeader() const;
     /// The place in this unit's row behind `leader`.

@@ -2,7 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "match/game.h"
-#include "progress/skin_data.h"
+#include "progress/shop/skin_data.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
 #include "match/game.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/render/renderer.h"
 #include "match/user_interface.h"
 #include "progress/campaign_data.h"
-#include "progress/skin_data.h"
-#include "progress/tournament_data.h"
+#include "progress/shop/skin_data.h"
+#include "progress/tournament/tournament_data.h"
 
 namespace game {
 namespace {

@@ -302,6 +302,10 @@ protected:
     std::optional<float> RestingDrag() const;
     /// Blocking, with a drag of its own for that.
     bool HasBlockingDrag() const { return blockingDrag != 0 && IsBlocking(); }
+    /// The drag of a fall, a stun or a rest, and otherwise `movingDrag`.
+    float DragOr(float movingDrag) const;
+    /// Turns to the behaviour's target at once, unless the player steers.
+    void TurnToTarget();
     void UpdateDepth();
     void PlayStand();
     void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);

@@ -9,9 +9,9 @@
 #include "engine/physics/body.h"
 #include "match/game.h"
 #include "progress/achievements_data.h"
-#include "progress/skin.h"
+#include "progress/shop/skin.h"
 #include "roster/projectiles/hit_effects.h"
-#include "services/brindak_analytics.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 namespace {

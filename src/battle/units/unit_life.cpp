@@ -11,7 +11,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "match/game.h"
 #include "match/user_interface.h"
-#include "progress/skin_data.h"
+#include "progress/shop/skin_data.h"
 
 namespace game {
 namespace {
@@ -242,14 +242,14 @@ std::optional<float> Unit::RestingDrag() const {
     return sinceRun > STOPPING_SECONDS ? staticDrag : stoppingDrag;
 }
 
+float Unit::DragOr(float movingDrag) const {
+    if (const auto falling = FallingDrag()) return *falling;
+    return IsStunned() ? runningDrag : RestingDrag().value_or(movingDrag);
+}
+
 void Unit::UpdateDrag() {
-    float drag = runningDrag;
-    if (const auto falling = FallingDrag()) {
-        skeletonAnimation->timeScale = 1;
-        drag = *falling;
-    } else if (!IsStunned()) {
-        drag = RestingDrag().value_or(HasBlockingDrag() ? blockingDrag : runningDrag);
-    }
+    if (IsFalling()) skeletonAnimation->timeScale = 1;
+    const float drag = DragOr(HasBlockingDrag() ? blockingDrag : runningDrag);
     rigidbody2d->SetDrag(drag / Clamp(skeletonAnimation->timeScale, SLOWEST_ANIMATION, 1.f));
 }
 

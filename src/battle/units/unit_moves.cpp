@@ -5,7 +5,7 @@
 #include "battle/units/ai.h"
 #include "engine/physics/body.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "progress/skin.h"
+#include "progress/shop/skin.h"
 
 namespace game {
 namespace {
@@ -45,6 +45,10 @@ void Unit::FaceDirection(int direction) {
     directionFacing = intendedRunDirection = static_cast<float>(direction);
 }
 
+void Unit::TurnToTarget() {
+    if (ai->target && !IsSteeredByPlayer()) directionFacing = Sign(ai->target->X() - X());
+}
+
 bool Unit::CanAttack() const {
     const bool isCalledHome = team->stance == Team::Stance::GARRISON && formationGroup != Formation::Group::GIANTS &&
                               !isBeingReaped && !IsSteeredByPlayer();
@@ -73,7 +77,7 @@ void Unit::Attack() {
         const bool isSameSwingEnding = IsAttacking(false) && !IsAttacking(true);
         if (isSameSwingEnding) PlayAnimation(swing, false, speed, BODY_TRACK, true);
     }
-    if (ai->target && !isSteered) directionFacing = Sign(ai->target->X() - X());
+    TurnToTarget();
 }
 
 void Unit::Block() {

@@ -6,8 +6,8 @@
 #include "engine/physics/body.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/store/store.h"
-#include "progress/skin.h"
-#include "services/brindak_analytics.h"
+#include "progress/shop/skin.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 namespace {
@@ -17,7 +17,7 @@ constexpr float FREEZE_RATE = 4, FROZEN_BELOW = 0.1f;
 
 void ExplainPoisonOnce() {
     if (Store::GetInt(HAS_SEEN_POISON) != 0) return;
-    Store::SetInt(HAS_SEEN_POISON, 1);
+    Store::SetFlag(HAS_SEEN_POISON, true);
     Level::instance->ShowPoisonTip();
 }
 

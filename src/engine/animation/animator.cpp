@@ -12,17 +12,16 @@ ENGINE_REGISTER(Animator);
 namespace {
 
 const std::string PRESSED = "Pressed";
+constexpr int FIRST_STATE = 0;
 
 }  // namespace
 
 void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("speed", &Animator::speed)
         .Field("unscaled", &Animator::unscaled)
-        .Field("initial", &Animator::initial)
         .Field("transitions", &Animator::transitions)
         .Custom("states", [](Animator& animator, const Value& value) { animator.ReadStates(value); })
-        .Operation("SetTrigger", &Animator::Trigger)
-        .Operation("Play", &Animator::PlayFromStart);
+        .Operation("SetTrigger", &Animator::Trigger);
 }
 
 void Animator::Event::Describe(Schema<Event>& schema) {
@@ -31,14 +30,9 @@ void Animator::Event::Describe(Schema<Event>& schema) {
 
 void Animator::Transition::Describe(Schema<Transition>& schema) {
     schema.Field("to", &Transition::to)
-        .Field("trigger", &Transition::trigger)
         .Field("flag", &Transition::flag)
         .Field("is", &Transition::is)
-        .Field("atEnd", &Transition::atEnd)
-        .Custom("from", [](Transition& transition, const Value& value) {
-            transition.from =
-                value.IsList() ? value.As<std::vector<std::string>>() : std::vector{value.As<std::string>()};
-        });
+        .Field("from", &Transition::from);
 }
 
 void Animator::State::Describe(Schema<State>& schema) {
@@ -94,10 +88,9 @@ void Animator::Check(Problems& problems) const {
     const auto requireState = [&](const std::string& name) {
         problems.Require(HasState(name), "there is no state \"" + name + "\"");
     };
-    if (!initial.empty()) requireState(initial);
     for (const Transition& transition : transitions) {
         requireState(transition.to);
-        std::ranges::for_each(transition.from, requireState);
+        if (!transition.from.empty()) requireState(transition.from);
     }
     for (const State& state : states) {
         if (!state.next.empty()) requireState(state.next);
@@ -154,12 +147,12 @@ float Animator::NormalizedTime() const {
 const std::string& Animator::CurrentState() const {
     static const std::string none;
     if (isHeld) return PRESSED;
-    return states.empty() ? none : states[current < 0 ? Initial() : current].name;
+    return states.empty() ? none : states[current < 0 ? FIRST_STATE : current].name;
 }
 
 void Animator::SetHeld(bool held) {
     isHeld = held;
-    if (current >= 0 && HasState(PRESSED)) Enter(held ? Find(PRESSED) : Initial());
+    if (current >= 0 && HasState(PRESSED)) Enter(held ? Find(PRESSED) : FIRST_STATE);
 }
 
 int Animator::Find(std::string_view state) const {
@@ -173,7 +166,7 @@ Object* Animator::RootOf(const State& state) const {
 
 void Animator::OnEnable() {
     if (states.empty()) return;
-    const auto [index, normalizedTime] = std::exchange(requested, std::nullopt).value_or(std::pair(Initial(), 0.f));
+    const auto [index, normalizedTime] = std::exchange(requested, std::nullopt).value_or(std::pair(FIRST_STATE, 0.f));
     Enter(index, normalizedTime);
 }
 
@@ -213,22 +206,16 @@ void Animator::Pose() {
 
 bool Animator::IsOpen(const Transition& transition) const {
     const State& state = states[current];
-    const bool leadsFromHere = transition.from.empty() ? transition.to != state.name || !transition.trigger.empty()
-                                                       : std::ranges::count(transition.from, state.name) > 0;
-    return leadsFromHere && (!transition.atEnd || time >= state.duration) &&
-           (transition.trigger.empty() || triggers.contains(transition.trigger)) &&
-           (transition.flag.empty() || GetFlag(transition.flag) == transition.is) && HasState(transition.to);
+    const bool leadsFromHere = transition.from.empty() ? transition.to != state.name : transition.from == state.name;
+    return leadsFromHere && GetFlag(transition.flag) == transition.is && HasState(transition.to);
 }
 
 void Animator::TakeTransition() {
     for (const Transition& transition : transitions) {
-        if (!IsOpen(transition)) continue;
-        triggers.erase(transition.trigger);
-        return Enter(Find(transition.to));
+        if (IsOpen(transition)) return Enter(Find(transition.to));
     }
-    const auto direct = std::ranges::find_if(triggers, [this](const std::string& trigger) {
-        return HasState(trigger) && std::ranges::count(transitions, trigger, &Transition::trigger) == 0;
-    });
+    const auto direct =
+        std::ranges::find_if(triggers, [this](const std::string& trigger) { return HasState(trigger); });
     if (direct != triggers.end()) Enter(Find(triggers.extract(direct).value()));
 }
 

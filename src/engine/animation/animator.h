@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Plays keyframed clips on its object and those below it, moving between states by triggers and flags.
-/// It starts over in its initial state whenever it is enabled.
+/// It starts over in its first state whenever it is enabled.
 class Animator : public Behaviour {
 public:
     static void Describe(Schema<Animator>& schema);
@@ -17,7 +17,7 @@ public:
     float speed = 1;
     bool unscaled = false;
 
-    /// Stays set until a transition takes it.
+    /// Enters the state of that name at the next advance.
     void SetTrigger(std::string_view name);
     void SetFlag(std::string_view name, bool value);
     bool GetFlag(std::string_view name) const;
@@ -61,16 +61,14 @@ private:
     struct Transition {
         static void Describe(Schema<Transition>& schema);
 
-        std::vector<std::string> from;
-        std::string to, trigger, flag;
+        /// Without `from`, it leads from every other state.
+        std::string from, to, flag;
         bool is = true;
-        bool atEnd = false;
     };
 
     void ReadStates(const Value& value);
     /// The index of a state, or -1.
     int Find(std::string_view state) const;
-    int Initial() const { return std::max(Find(initial), 0); }
     Object* RootOf(const State& state) const;
     void Enter(int index, float normalizedTime = 0);
     void Leave();
@@ -79,11 +77,9 @@ private:
     void TakeTransition();
     void RaiseEvents(float from, float to);
     void Trigger(const std::string& name) { SetTrigger(name); }
-    void PlayFromStart(const std::string& state) { Play(state); }
 
     std::vector<State> states;
     std::vector<Transition> transitions;
-    std::string initial;
     std::set<std::string, std::less<>> triggers, flags;
     /// -1 while it is not playing.
     int current = -1;

@@ -1,12 +1,11 @@
 #include "engine/animation/track.h"
 
-#include <cctype>
-
 #include "engine/content/schema.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -39,19 +38,11 @@ float* AlphaOf(const Object& object) {
     return color ? &color->a : nullptr;
 }
 
-const Sprite** SpriteOf(const Object& object) {
-    if (auto* image = object.GetComponent<Image>()) return &image->sprite;
-    auto* renderer = object.GetComponent<SpriteRenderer>();
-    return renderer ? &renderer->sprite : nullptr;
-}
-
 }  // namespace
 
 Track::Track(const std::string& name, const Value& keyList) {
     const std::size_t colon = name.rfind(':');
-    std::string propertyName = name.substr(colon + 1);
-    for (char& letter : propertyName) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    const auto known = EnumFromName<Property>(propertyName);
+    const auto known = EnumFromName<Property>(UpperCase(name.substr(colon + 1)));
     if (colon == name.npos || !known) keyList.Fail("a track is named \"Child:property\", with a known property");
     property = *known;
     path = name.substr(0, colon);
@@ -78,7 +69,6 @@ Track::Key Track::ReadKey(float time, const Value& value) const {
         case Property::SCALE:
         case Property::SIZE: key.numbers = Numbers(value.As<Vec2>(), 0, 0); break;
         case Property::ACTIVE: key.numbers.x = value.As<bool>(); break;
-        case Property::SPRITE: Read(value, key.sprite); break;
         case Property::COLOR: {
             const auto color = value.As<Color>();
             key.numbers = {color.r, color.g, color.b, color.a};
@@ -98,8 +88,6 @@ bool Track::Suits(Object& object) const {
         case Property::SIZE: return object.rect.has_value();
         case Property::COLOR: return ColorOf(object);
         case Property::ALPHA: return AlphaOf(object);
-        case Property::FILL: return object.GetComponent<Image>();
-        case Property::SPRITE: return SpriteOf(object);
         default: return true;
     }
 }
@@ -123,9 +111,7 @@ void Track::Apply(float time) {
     if (!target) return;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     const Key from = next == keys.begin() ? Key{.numbers = start} : next[-1];
-    if (property == Property::SPRITE) {
-        if (next != keys.begin()) *SpriteOf(*target) = from.sprite;
-    } else if (next == keys.end() || property == Property::ACTIVE) {
+    if (next == keys.end() || property == Property::ACTIVE) {
         Set(from.numbers);
     } else {
         Set(from.numbers +
@@ -150,7 +136,6 @@ Track::Numbers Track::Get() const {
         case Property::SIZE: return {object.rect->sizeDelta, 0, 0};
         case Property::ACTIVE: return Numbers(object.IsActiveSelf());
         case Property::ALPHA: return Numbers(*AlphaOf(object));
-        case Property::FILL: return Numbers(object.GetComponent<Image>()->fillAmount);
         case Property::COLOR: {
             const Color color = *ColorOf(object);
             return {color.r, color.g, color.b, color.a};
@@ -175,8 +160,6 @@ void Track::Set(Numbers numbers) {
         case Property::ACTIVE: object.SetActive(numbers.x != 0); break;
         case Property::COLOR: *ColorOf(object) = {numbers.r, numbers.g, numbers.b, numbers.a}; break;
         case Property::ALPHA: *AlphaOf(object) = Clamp01(numbers.x); break;
-        case Property::FILL: object.GetComponent<Image>()->fillAmount = numbers.x; break;
-        case Property::SPRITE: break;
     }
 }
 

@@ -10,7 +10,6 @@
 namespace engine {
 
 class Value;
-struct Sprite;
 
 /// The keys of one property of one object.
 class Track {
@@ -31,14 +30,12 @@ public:
     void End();
 
 private:
-    ENGINE_MEMBER_ENUM(Property, POSITION, X, Y, OFFSET, ROTATION, SCALE, SCALEX, SCALEY, SIZE, ACTIVE, COLOR, ALPHA,
-                       FILL, SPRITE);
+    ENGINE_MEMBER_ENUM(Property, POSITION, X, Y, OFFSET, ROTATION, SCALE, SCALEX, SCALEY, SIZE, ACTIVE, COLOR, ALPHA);
     /// As many numbers as the property has.
     using Numbers = glm::vec4;
     struct Key {
         float time = 0;
         Numbers numbers{0};
-        const Sprite* sprite = nullptr;
         Ease ease = Ease::LINEAR;
     };
 

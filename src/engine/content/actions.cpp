@@ -93,8 +93,9 @@ void Actions::Add(Referable* owner, std::function<void()> listener, std::string 
     entries.push_back({{std::move(operation), std::move(argument)}, owner, std::move(listener), false});
 }
 
-void Actions::ClearListeners() {
+void Actions::Replace(Referable* owner, std::function<void()> listener, std::string operation, std::string argument) {
     std::erase_if(entries, [](const Entry& entry) { return !entry.isFromContent; });
+    Add(owner, std::move(listener), std::move(operation), std::move(argument));
 }
 
 void Actions::operator()() const {

@@ -23,8 +23,8 @@ public:
 
     /// Adds a listener that lives as long as `owner`. `operation` is the name that the driver can click it by.
     void Add(Referable* owner, std::function<void()> listener, std::string operation = {}, std::string argument = {});
-    /// Removes the listeners that code added; what content bound stays.
-    void ClearListeners();
+    /// The same, in place of the listeners that code has added so far; what content bound stays.
+    void Replace(Referable* owner, std::function<void()> listener, std::string operation, std::string argument);
 
     void operator()() const;
     std::vector<Label> Labels() const;

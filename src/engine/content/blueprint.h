@@ -29,6 +29,8 @@ struct Blueprint {
     static const Blueprint& OfText(std::string_view json);
 
     static bool TemplateExists(std::string_view path);
+    /// A template whose file name starts with "_" is only there to be extended.
+    static bool IsBase(std::string_view path) { return path.substr(path.rfind('/') + 1).starts_with('_'); }
     /// Whether any blueprint made so far extends this template.
     static bool IsExtended(std::string_view path);
 };

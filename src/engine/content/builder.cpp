@@ -136,7 +136,7 @@ Object& Templates::Get(std::string_view path) {
 std::vector<Object*> Templates::InFolder(std::string_view folder) {
     std::vector<Object*> found;
     for (const std::string& name : ListContent("templates/" + std::string(folder))) {
-        if (name[name.rfind('/') + 1] != '_') found.push_back(&Get(std::string(folder) + "/" + name));
+        if (!Blueprint::IsBase(name)) found.push_back(&Get(std::string(folder) + "/" + name));
     }
     return found;
 }

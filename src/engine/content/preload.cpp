@@ -36,7 +36,7 @@ void AddJobs(const std::string& entry) {
         return;
     }
     for (const std::string& name : TemplatesOf(entry)) {
-        if (name[name.rfind('/') + 1] == '_') continue;
+        if (Blueprint::IsBase(name)) continue;
         jobs.emplace_back([path = entry.substr(1) + "/" + name](Painter&) { Templates::Get(path); });
     }
 }

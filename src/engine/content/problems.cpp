@@ -102,7 +102,7 @@ void Problems::CheckObject(const Object& object, const std::string& file) {
 // A template that others extend is checked as a part of them too, so by itself it need not be whole.
 void Problems::CheckFile(const std::string& path) {
     const bool isPart = Blueprint::IsExtended(path);
-    if (isPart && path[path.rfind('/') + 1] == '_') return;
+    if (isPart && Blueprint::IsBase(path)) return;
     try {
         CheckObject(*Builder::FindTemplate(path), "templates/" + path + ".json");
     } catch (const UnknownNameError&) {

@@ -24,6 +24,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return target;
 }
 
+float DegreesOf(Vec2 v) {
+    return std::atan2(v.y, v.x) * RADIANS_TO_DEGREES;
+}
+
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
     const float cosine = std::cos(degrees * DEGREES_TO_RADIANS);

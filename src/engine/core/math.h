@@ -53,6 +53,9 @@ V Normalized(const V& v) {
     return length > 1e-5f ? v / length : V(0);
 }
 
+/// The direction of `v` in degrees, counter-clockwise from the x axis.
+float DegreesOf(Vec2 v);
+
 /// A colour with straight alpha, each channel 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -15,13 +15,9 @@ public:
         std::erase_if(entries, [](const Entry& entry) { return entry.isOwned && !entry.owner; });
         entries.push_back({owner, owner != nullptr, std::move(listener)});
     }
-    void Remove(const Referable* owner) {
-        std::erase_if(entries, [owner](const Entry& entry) { return entry.owner.Get() == owner; });
-    }
-    void Clear() { entries.clear(); }
 
     void operator()(Args... args) const {
-        // A copy, because a listener may add or remove listeners.
+        // A copy, because a listener may add listeners.
         for (const Entry& entry : std::vector<Entry>(entries)) {
             if (!entry.isOwned || entry.owner) entry.listener(args...);
         }

@@ -122,10 +122,6 @@ bool Input::KeyDown(Key key) {
     return Contains(shown.pressed, key);
 }
 
-bool Input::KeyUp(Key key) {
-    return Contains(shown.released, key);
-}
-
 bool Input::AnyKeyHeld() {
     return !shown.held.empty();
 }

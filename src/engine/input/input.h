@@ -57,9 +57,8 @@ struct InputState {
 class Input {
 public:
     static bool KeyHeld(Key key);
-    /// Went down, or up, in this frame.
+    /// Went down in this frame.
     static bool KeyDown(Key key);
-    static bool KeyUp(Key key);
     static bool AnyKeyHeld();
 
     /// In the order in which they began. An ended touch is listed for one frame.

@@ -28,8 +28,6 @@ public:
         int status = 0;
         std::string body;
         std::string error;
-
-        bool IsSuccess() const { return status >= 200 && status < 300; }
     };
     using Callback = std::function<void(const Reply&)>;
 

@@ -29,10 +29,7 @@ Vec2 FromBox2d(b2Vec2 v) {
 ENGINE_REGISTER(Body);
 
 void Body::Describe(Schema<Body>& schema) {
-    schema.Field("mass", &Body::mass)
-        .Field("drag", &Body::drag)
-        .Field("gravityScale", &Body::gravityScale)
-        .Field("isKinematic", &Body::isKinematic);
+    schema.Field("mass", &Body::mass).Field("drag", &Body::drag).Field("gravityScale", &Body::gravityScale);
 }
 
 void Body::OnEnable() {
@@ -73,11 +70,6 @@ void Body::AddForce(Vec2 force) {
 void Body::SetDrag(float value) {
     drag = value;
     if (body) body->SetLinearDamping(drag);
-}
-
-void Body::SetGravityScale(float value) {
-    gravityScale = value;
-    if (body) body->SetGravityScale(gravityScale);
 }
 
 void Body::SetKinematic(bool value) {

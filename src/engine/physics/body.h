@@ -16,13 +16,8 @@ public:
     /// Acts during the next step only.
     void AddForce(Vec2 force);
     /// Linear damping.
-    float Drag() const { return drag; }
     void SetDrag(float value);
-    float Mass() const { return mass; }
-    float GravityScale() const { return gravityScale; }
-    void SetGravityScale(float value);
     /// A kinematic body keeps its velocity and ignores forces and gravity.
-    bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
 
     /// From the object's position to where it is drawn, between the last two steps.

@@ -38,8 +38,9 @@ void Camera::OnEnable() {
 }
 
 Affine Camera::WorldToScreen() {
-    const float pointsPerUnit = Screen::Size().y / (2 * (Main() ? Main()->orthographicSize : HALF_HEIGHT));
-    const Vec2 center = Main() ? Main()->Position() : Vec3(0);
+    const Camera* camera = Main();
+    const float pointsPerUnit = Screen::Size().y / (2 * (camera ? camera->orthographicSize : HALF_HEIGHT));
+    const Vec2 center = camera ? camera->Position() : Vec3(0);
     return Affine::From(Screen::Size() / 2.f - center * pointsPerUnit, 0, Vec2(pointsPerUnit));
 }
 

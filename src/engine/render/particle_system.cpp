@@ -115,7 +115,7 @@ void ParticleSystem::Draw(Painter& painter) {
         Color color = Lerp(startColor, endColor, t);
         if (t < fadeIn) color.a *= t / fadeIn;
         float degrees = particle.rotation;
-        if (alignToVelocity) degrees += std::atan2(particle.velocity.y, particle.velocity.x) * RADIANS_TO_DEGREES;
+        if (alignToVelocity) degrees += DegreesOf(particle.velocity);
         const Vec2 size(particle.scale * Lerp(1.f, endScale, t) / PIXELS_PER_UNIT);
         painter.Draw(*particle.sprite, toScreen * Affine::From(particle.position, degrees, size), color, blend);
     }

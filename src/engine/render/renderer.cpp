@@ -1,11 +1,11 @@
 #include "engine/render/renderer.h"
 
-#include <cctype>
 #include <tuple>
 
 #include "engine/content/schema.h"
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -22,9 +22,7 @@ void Renderer::Describe(Schema<Renderer>& schema) {
 }
 
 void Renderer::SetSortingLayer(std::string_view name) {
-    std::string upper(name);
-    for (char& letter : upper) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    sortingLayer = EnumFromName<SortingLayer>(upper).value_or(SortingLayer::DEFAULT);
+    sortingLayer = EnumFromName<SortingLayer>(UpperCase(std::string(name))).value_or(SortingLayer::DEFAULT);
 }
 
 void Renderer::OnEnable() {

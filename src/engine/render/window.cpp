@@ -29,11 +29,11 @@ constexpr float NARROWEST_ASPECT = 4.f / 3;
 constexpr float WIDEST_ASPECT = 2.4f;
 
 bool HasDisplay() {
-    return std::ranges::any_of(std::initializer_list{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
-                               [](const char* name) {
-                                   const char* value = SDL_getenv(name);
-                                   return value && *value;
-                               });
+    constexpr const char* VARIABLES[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    return std::ranges::any_of(VARIABLES, [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    });
 }
 
 [[noreturn]] void Fail(const std::string& what) {

@@ -32,12 +32,6 @@ Vec2 Bone::SkeletonPosition() const {
     return skeleton->SheetToSkeleton() * skeleton->placements[index].origin;
 }
 
-float Bone::SkeletonRotation() const {
-    skeleton->UpdatePose();
-    const Vec2 axis = skeleton->SheetToSkeleton().Direction(skeleton->placements[index].x);
-    return std::atan2(axis.y, axis.x) * RADIANS_TO_DEGREES;
-}
-
 Skeleton::Skeleton(const SkeletonData& source) : data(source), slots(source.slots.size()) {
     for (std::size_t i = 0; i < data.bones.size(); ++i) bones.emplace_back(*this, i);
     SetToSetupPose();
@@ -77,13 +71,7 @@ Bone* Skeleton::FindBone(std::string_view name) {
     return index ? &bones[*index] : nullptr;
 }
 
-void Skeleton::ApplyAnimation(const Animation& animation, float time) {
-    overlay = {time, &animation};
-    Invalidate();
-}
-
 void Skeleton::DropAdjustments() {
-    overlay.reset();
     turnedBones.clear();
     Invalidate();
 }
@@ -94,7 +82,6 @@ void Skeleton::UpdatePose() const {
 
     pose = data.rest;
     if (state) state->ApplyTo(pose);
-    if (overlay) overlay->value->Apply(overlay->time, pose);
     for (const auto& [bone, degrees] : turnedBones) pose.bones[bone].degrees = degrees;
 
     placements.resize(data.bones.size());

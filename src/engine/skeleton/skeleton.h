@@ -20,7 +20,6 @@ public:
     void SetRotation(float degrees);
     /// In the skeleton's own space, in world units, with the flip applied.
     Vec2 SkeletonPosition() const;
-    float SkeletonRotation() const;
 
 private:
     Skeleton* skeleton;
@@ -58,8 +57,6 @@ public:
     std::string AttachmentName(std::string_view slot) const;
     std::span<Slot> Slots() { return slots; }
     Bone* FindBone(std::string_view name);
-    /// Lays one moment of an animation over the tracks, until the next advance.
-    void ApplyAnimation(const Animation& animation, float time);
 
     /// Around everything that shows, in the skeleton's own space.
     Box Bounds() const;
@@ -85,7 +82,6 @@ private:
     std::size_t skinIndex = 0;
     std::vector<Bone> bones;
     std::vector<Slot> slots;
-    std::optional<TimedValue<const Animation*>> overlay;
     std::vector<std::pair<std::size_t, float>> turnedBones;
 
     mutable bool isPosed = false;

@@ -21,9 +21,12 @@ class Store {
 public:
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
+    /// A flag is the integer 1; any other integer is false.
+    static bool GetFlag(std::string_view key, bool fallback = false) { return GetInt(key, fallback) == 1; }
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetInt(std::string_view key, int value);
+    static void SetFlag(std::string_view key, bool flag) { SetInt(key, flag); }
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);

@@ -11,22 +11,25 @@ namespace engine {
 namespace {
 
 constexpr std::string_view LANGUAGE_KEY = "language";
-constexpr std::size_t LANGUAGE_COUNT = 2;
+
+struct LanguageInfo {
+    /// Its key in the text files and in the save.
+    const char* code;
+    const char* name;
+};
+
+constexpr LanguageInfo LANGUAGES[] = {{"en", "English"}, {"zh", "Chinese (Simplified)"}};
+constexpr std::size_t LANGUAGE_COUNT = std::size(LANGUAGES);
 constexpr std::size_t ENGLISH = 0;
 
-const std::vector<std::string>& Codes() {
-    static const std::vector<std::string> codes = {"en", "zh"};
-    return codes;
-}
-
-std::optional<std::size_t> IndexIn(const std::vector<std::string>& list, std::string_view entry) {
-    const auto found = std::ranges::find(list, entry);
-    if (found == list.end()) return std::nullopt;
-    return found - list.begin();
+std::optional<std::size_t> FindLanguage(std::string_view code) {
+    const LanguageInfo* found = std::ranges::find(LANGUAGES, code, &LanguageInfo::code);
+    if (found == std::end(LANGUAGES)) return std::nullopt;
+    return found - LANGUAGES;
 }
 
 std::size_t CurrentLanguage() {
-    return IndexIn(Codes(), Store::GetString(LANGUAGE_KEY)).value_or(ENGLISH);
+    return FindLanguage(Store::GetString(LANGUAGE_KEY)).value_or(ENGLISH);
 }
 
 /// Every text file, read on first use.
@@ -64,13 +67,14 @@ private:
     void ReadTerm(const std::string& file, const std::string& term, const Value& texts) {
         Entry entry{.texts = {term}, .file = file};
         texts.ForEachMember([&entry](const std::string& code, const Value& text) {
-            const std::optional<std::size_t> language = IndexIn(Codes(), code);
+            const std::optional<std::size_t> language = FindLanguage(code);
             if (!language) text.Fail("there is no such language");
             entry.texts[*language] = text.As<std::string>();
         });
         for (std::size_t language = 0; language < LANGUAGE_COUNT; ++language) {
             if (!entry.texts[language].empty()) continue;
-            mistakes.push_back(fmt::format("{}: the term \"{}\" has no \"{}\" text", file, term, Codes()[language]));
+            mistakes.push_back(
+                fmt::format("{}: the term \"{}\" has no \"{}\" text", file, term, LANGUAGES[language].code));
             entry.texts[language] = entry.texts[ENGLISH];
         }
         const auto [present, isNew] = entries.emplace(term, std::move(entry));
@@ -101,31 +105,19 @@ bool Translations::Has(std::string_view term) {
     return Table::Get().entries.contains(term);
 }
 
-const std::vector<std::string>& Translations::Languages() {
-    static const std::vector<std::string> names = {"English", "Chinese (Simplified)"};
-    return names;
+std::string_view Translations::Language() {
+    return LANGUAGES[CurrentLanguage()].name;
 }
 
-const std::string& Translations::Language() {
-    return Languages()[CurrentLanguage()];
+std::string_view Translations::LanguageCode() {
+    return LANGUAGES[CurrentLanguage()].code;
 }
 
-const std::string& Translations::LanguageCode() {
-    return Codes()[CurrentLanguage()];
-}
-
-void Translations::SetLanguage(std::string_view language) {
-    std::optional<std::size_t> chosen = IndexIn(Languages(), language);
-    if (!chosen) chosen = IndexIn(Codes(), language);
+void Translations::SetLanguage(std::string_view code) {
+    const std::optional<std::size_t> chosen = FindLanguage(code);
     if (!chosen || *chosen == CurrentLanguage()) return;
-    Store::SetString(LANGUAGE_KEY, Codes()[*chosen]);
+    Store::SetString(LANGUAGE_KEY, code);
     Store::Flush();
-    LanguageChanged()();
-}
-
-Signal<>& Translations::LanguageChanged() {
-    static Signal<> changed;
-    return changed;
 }
 
 }  // namespace engine

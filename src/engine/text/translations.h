@@ -2,9 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "engine/core/signal.h"
 
 namespace engine {
 
@@ -17,14 +14,12 @@ public:
     static std::string GetOrTerm(std::string_view term);
     static bool Has(std::string_view term);
 
-    /// The languages' names, the first being the default.
-    static const std::vector<std::string>& Languages();
-    static const std::string& Language();
+    /// The current language's name in English.
+    static std::string_view Language();
     /// The current language's key in the text files, such as "en".
-    static const std::string& LanguageCode();
-    /// Takes a name or a code. Does nothing for a language that there is not.
-    static void SetLanguage(std::string_view language);
-    static Signal<>& LanguageChanged();
+    static std::string_view LanguageCode();
+    /// Does nothing for a language that there is not.
+    static void SetLanguage(std::string_view code);
 };
 
 }  // namespace engine

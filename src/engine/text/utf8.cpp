@@ -51,4 +51,11 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
+std::string UpperCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+    }
+    return text;
+}
+
 }  // namespace engine

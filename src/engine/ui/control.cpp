@@ -75,10 +75,6 @@ void Button::OnClick() {
     if (popup) popup->GetObject().SetActive(false);
 }
 
-void ToggleGroup::Describe(Schema<ToggleGroup>& schema) {
-    schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-}
-
 void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Extends<Control>()
         .Field("on", &Toggle::isOn)
@@ -101,8 +97,7 @@ void Toggle::OnCreate() {
 
 void Toggle::OnClick() {
     Widgets::Clicked()(*this);
-    const ToggleGroup* own = Group();
-    if (isOn && own && !own->allowSwitchOff) {
+    if (isOn && Group()) {
         onValueChanged();
     } else {
         SetOn(!isOn);

@@ -67,13 +67,6 @@ class Toggle;
 
 /// Lets one of its toggles be on at a time.
 class ToggleGroup : public Component {
-public:
-    static void Describe(Schema<ToggleGroup>& schema);
-
-    /// Whether a click on the toggle that is on switches it off.
-    bool allowSwitchOff = false;
-
-private:
     friend class Toggle;
     Ref<Toggle> chosen;
 };

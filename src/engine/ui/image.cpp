@@ -39,8 +39,7 @@ void Image::Describe(Schema<Image>& schema) {
         .Field("fillAmount", &Image::fillAmount)
         .Field("blend", &Image::blend)
         .Field("borderScale", &Image::borderScale)
-        .Field("flipX", &Image::flipX)
-        .Field("flipY", &Image::flipY);
+        .Field("flipX", &Image::flipX);
 }
 
 void Image::Draw(Painter& painter, const Affine& toScreen, Color tint) {
@@ -65,7 +64,7 @@ void Image::Paint(Painter& painter, const Affine& toScreen, Color tint, Blend mo
     Box area = Area();
     if (!(share > 0 && area.Size().x > 0 && area.Size().y > 0)) return;
 
-    const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
+    const Vec2 mirror(flipX ? -1 : 1, 1);
     const Affine placed = toScreen * Affine{{mirror.x, 0}, {0, mirror.y}, area.Center() * (1.f - mirror)};
     if (fill == Fill::RADIAL) return PaintSlice(painter, picture, area, share, placed, tint, mode);
 

@@ -21,7 +21,7 @@ public:
     Blend blend = Blend::NORMAL;
     /// Scales the borders of a sliced sprite.
     float borderScale = 1;
-    bool flipX = false, flipY = false;
+    bool flipX = false;
 
     void Draw(Painter& painter, const Affine& toScreen, Color tint) override;
     void DrawHighlight(Painter& painter, const Affine& toScreen, Color light) override;

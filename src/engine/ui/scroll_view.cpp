@@ -43,7 +43,6 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
         .Field("scrollBar", &ScrollView::scrollBar)
         .Field("horizontal", &ScrollView::horizontal)
         .Field("vertical", &ScrollView::vertical)
-        .Field("inertia", &ScrollView::inertia)
         .Field("onBeginDrag", &ScrollView::onBeginDrag)
         .Field("onDrag", &ScrollView::onDrag)
         .Field("onEndDrag", &ScrollView::onEndDrag);
@@ -172,7 +171,6 @@ void ScrollView::DragBar(Vec2 point) {
 
 void ScrollView::EndDrag() {
     if (!std::exchange(isDragging, false)) return;
-    if (!inertia) Halt();
     onEndDrag();
 }
 

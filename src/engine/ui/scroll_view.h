@@ -15,7 +15,6 @@ public:
     /// Raised with the normalized position when the player, or inertia, has moved the content.
     Signal<Vec2> onScrolled;
     Actions onBeginDrag, onDrag, onEndDrag;
-    bool inertia = true;
     /// A track whose first child is the thumb.
     Ref<Object> scrollBar;
 

@@ -39,7 +39,6 @@ void Text::Describe(Schema<Text>& schema) {
         .Custom("shadow", ReadLook<&TextLook::shadow>)
         .Custom("shadowColor", ReadLook<&TextLook::shadowColor>)
         .Field("wrap", &Text::wrap)
-        .Field("shrink", &Text::shrink)
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("fit", &Text::fit);
 }
@@ -66,7 +65,7 @@ void Text::SetTerm(std::string value) {
 const TextLayout& Text::Lines() {
     Vec2 room = GetObject().LocalRect().Size();
     if (fit != Fit::NONE) room[fit == Fit::HEIGHT] = 0;
-    return block.Arrange(GetText(), {font, size, lineSpacing, room, wrap, shrink, align == Align::CENTER});
+    return block.Arrange(GetText(), {font, size, lineSpacing, room, wrap, /*shrink=*/true, align == Align::CENTER});
 }
 
 void Text::FitRect() {

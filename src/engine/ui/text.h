@@ -20,7 +20,7 @@ public:
     Align align = Align::CENTER;
     VerticalAlign verticalAlign = VerticalAlign::MIDDLE;
     TextLook look;
-    bool wrap = true, shrink = true;
+    bool wrap = true;
     float lineSpacing = 1;
     /// Draws a bar after the last letter.
     bool showsCaret = false;

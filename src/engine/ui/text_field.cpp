@@ -29,8 +29,7 @@ void TextField::Describe(Schema<TextField>& schema) {
         .Field("label", &TextField::label)
         .Field("placeholder", &TextField::placeholder)
         .Field("maxLength", &TextField::maxLength)
-        .Field("onValueChanged", &TextField::onValueChanged)
-        .Field("onSubmit", &TextField::onSubmit);
+        .Field("onValueChanged", &TextField::onValueChanged);
 }
 
 void TextField::SetText(std::string value) {
@@ -66,10 +65,7 @@ void TextField::Type(const InputState& input) {
         SetText(EncodeUtf8(characters));
     }
     if (!input.typed.empty()) SetText(text + input.typed);
-    if (Has(input.pressed, Key::RETURN)) {
-        Blur();
-        onSubmit();
-    }
+    if (Has(input.pressed, Key::RETURN)) Blur();
 }
 
 void TextField::Show() {

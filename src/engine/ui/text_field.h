@@ -12,8 +12,8 @@ class TextField : public Control {
 public:
     static void Describe(Schema<TextField>& schema);
 
-    /// Raised by every change, typed or from `SetText`; and by the return key.
-    Actions onValueChanged, onSubmit;
+    /// Raised by every change, typed or from `SetText`.
+    Actions onValueChanged;
     /// In characters.
     int maxLength = 24;
 

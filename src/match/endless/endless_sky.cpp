@@ -11,7 +11,7 @@
 #include "match/endless/endless_deads.h"
 #include "match/endless/night_scenery.h"
 #include "match/game.h"
-#include "match/presentation/battle_presentation.h"
+#include "match/presentation/rain.h"
 #include "progress/endless_deads_data.h"
 
 namespace game {

@@ -83,9 +83,8 @@ void EndlessDeadAlert::Announce(UnitType type, const Sprite* picture) {
         GetObject().SetActive(false);
         if (EndlessDeadsNewUnitMenu::instance) EndlessDeadsNewUnitMenu::instance->Show(type);
     };
-    Actions& onClick = GetComponent<Button>()->onClick;
-    onClick.ClearListeners();
-    onClick.Add(this, openCard, "EndlessDeadsNewUnitMenu.Show", std::string(EnumName(type)));
+    GetComponent<Button>()->onClick.Replace(this, openCard, "EndlessDeadsNewUnitMenu.Show",
+                                            std::string(EnumName(type)));
     SoundManager::PlayAtCamera("DeadsSighted", {.group = SoundGroup::UI});
 }
 
@@ -109,7 +108,7 @@ void EndlessDeadAlertManager::CheckEverySecond() {
 }
 
 bool EndlessDeadAlertManager::ShouldShowNotificationForUnit(UnitType type) {
-    if (Store::GetInt(EndlessDeadsData::DiscoveredKey(type)) == 1) return false;
+    if (Store::GetFlag(EndlessDeadsData::DiscoveredKey(type))) return false;
     const Team& undead = *Game::instance->enemyTeam;
     return std::ranges::any_of(undead.units,
                                [&](const Unit* unit) { return unit->type == type && unit->X() < undead.WallX(); });
@@ -128,7 +127,7 @@ void EndlessDeadAlertManager::CheckNotifications() {
     EndlessDeadAlert* alert = sighted == kinds.end() ? nullptr : FindFreeAlert();
     if (!alert) return;
     alert->Announce(*sighted, newUnitMenu->GetNewUnitData(*sighted).notificationImage);
-    Store::SetInt(EndlessDeadsData::DiscoveredKey(*sighted), 1);
+    Store::SetFlag(EndlessDeadsData::DiscoveredKey(*sighted), true);
 }
 
 }  // namespace game

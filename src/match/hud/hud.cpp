@@ -10,8 +10,9 @@
 #include "engine/ui/text.h"
 #include "match/game.h"
 #include "match/hud/hud_unit_button.h"
-#include "match/hud/match_screens.h"
 #include "match/levels/level.h"
+#include "match/panels/pause_menu.h"
+#include "match/panels/start_of_game_scroll.h"
 #include "roster/controls/archer_controls.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "match/game.h"
 #include "match/hud/hud.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "common/prelude.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@ void TutorialArrow::Show(Vec3 target, Vec2 direction, float distance, float seco
     timeOfLastPoint = Time::Now();
     Object& arrow = GetObject();
     arrow.SetActive(true);
-    arrow.SetRotation(std::atan2(direction.y, direction.x) * RADIANS_TO_DEGREES);
+    arrow.SetRotation(DegreesOf(direction));
     arrow.SetPosition({Vec2(target) - direction * distance, Position().z});
 }
 

@@ -8,7 +8,7 @@
 #include "match/hud/hud.h"
 #include "match/hud/hud_inventory.h"
 #include "match/levels/lesson.h"
-#include "services/brindak_analytics.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 

@@ -143,13 +143,8 @@ void GiantBossLevel::FollowWithCamera(float x) {
 }
 
 void GiantBossLevel::DestroyEnemyArmy() {
-    Team& enemy = Computer();
-    while (!enemy.buildQueue.empty()) enemy.DeQueueUnit(enemy.buildQueue.back().type);
-    enemy.gold = 0;
-    // A copy, because a death removes the unit from the list.
-    for (const Ref<Unit>& unit : std::vector(enemy.units)) {
-        if (unit->type != UnitType::STATUE && std::ranges::count(enemy.units, unit) > 0) unit->Kill(false, 1);
-    }
+    Computer().KillArmy();
+    Computer().gold = 0;
 }
 
 void GiantBossLevel::BreakOut() {

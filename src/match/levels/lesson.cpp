@@ -45,7 +45,7 @@ void OfferSkip(Referable& owner, const char* seenKey, const char* operation, con
     for (Button* button : prompt.GetComponentsInChildren<Button>(Search::ALL)) {
         button->onClick.Add(&owner, skip, operation);
     }
-    prompt.SetActive(Store::GetInt(seenKey) == 1);
+    prompt.SetActive(Store::GetFlag(seenKey));
 }
 
 void HideSkip() {
@@ -53,7 +53,7 @@ void HideSkip() {
 }
 
 void MarkAsSeen(const char* seenKey) {
-    Store::SetInt(seenKey, 1);
+    Store::SetFlag(seenKey, true);
     Store::Flush();
 }
 

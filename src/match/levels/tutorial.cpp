@@ -15,7 +15,7 @@
 #include "roster/controls/controls.h"
 #include "roster/units/miner.h"
 #include "roster/units/miner_ai.h"
-#include "services/brindak_analytics.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 

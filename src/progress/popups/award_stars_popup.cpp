@@ -5,7 +5,7 @@
 #include "engine/content/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "progress/loot_box_data.h"
+#include "progress/chests/loot_box_data.h"
 #include "progress/popups/awarded_chest_popup.h"
 
 namespace game {
@@ -17,8 +17,7 @@ constexpr float FLIGHT_TIME = 0.5f;
 
 template <class T>
 T SmoothStep(T from, T to, float progress) {
-    const float t = Clamp01(progress);
-    return Lerp(from, to, t * t * (3 - 2 * t));
+    return Lerp(from, to, Eased(Ease::INOUT, progress));
 }
 
 void PlayStarSound(const char* group) {

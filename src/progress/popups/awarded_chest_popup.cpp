@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
-#include "screens/shop/open_loot_box_screen.h"
+#include "screens/shop/chests/open_loot_box_screen.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@ constexpr float SHORTEST_TURNING_PULL = 10;
 constexpr float LINE_DEPTH = -5;
 
 void AimAlong(Archer& archer, Vec2 heading) {
-    const float elevation = std::atan2(heading.y, heading.x * archer.directionFacing) * RADIANS_TO_DEGREES;
+    const float elevation = DegreesOf({heading.x * archer.directionFacing, heading.y});
     archer.targetAim = Clamp(elevation, -90.f, 90.f);
 }
 

@@ -1,6 +1,5 @@
 #include "roster/controls/controls.h"
 
-#include "battle/team/mine.h"
 #include "battle/team/team.h"
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
@@ -75,7 +74,6 @@ float KeyAxis(Key positive, Key negative) {
 }  // namespace
 
 ENGINE_REGISTER(Controls);
-ENGINE_REGISTER(ShownOnHost);
 
 void Controls::Describe(Schema<Controls>& schema) {
     schema.Field("joystick", &Controls::joystick)
@@ -203,7 +201,7 @@ Vec2 Controls::MoveKnobTo(Vec2 screenPoint) {
 }
 
 void Controls::DetectJoystickPositions(Vec2 offset) {
-    const float angle = std::atan2(offset.y, offset.x) * RADIANS_TO_DEGREES;
+    const float angle = DegreesOf(offset);
     if (angle > -60 && angle < -30) lastJoystickDownRightTime = Time::Now();
     if (angle > -150 && angle < -120) lastJoystickDownLeftTime = Time::Now();
     if (angle < -165 || angle > 165) lastJoystickLeftTime = Time::Now();
@@ -213,14 +211,6 @@ void Controls::DetectJoystickPositions(Vec2 offset) {
 bool Controls::IsFireBall() {
     return primaryButtonIsDown && (TakeRoll(lastJoystickDownRightTime, lastJoystickRightTime) ||
                                    TakeRoll(lastJoystickDownLeftTime, lastJoystickLeftTime));
-}
-
-void ShownOnHost::Describe(Schema<ShownOnHost>& schema) {
-    schema.Field("touch", &ShownOnHost::touch);
-}
-
-void ShownOnHost::OnCreate() {
-    if (touch != Host::isTouch) GetObject().SetActive(false);
 }
 
 }  // namespace game

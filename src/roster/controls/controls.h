@@ -52,15 +52,4 @@ private:
     float lastJoystickDownLeftTime = 0, lastJoystickLeftTime = 0;
 };
 
-/// Keeps its object only on a touch host, or only on one with keys.
-class ShownOnHost : public Component {
-public:
-    static void Describe(Schema<ShownOnHost>& schema);
-
-    bool touch = true;
-
-protected:
-    void OnCreate() override;
-};
-
 }  // namespace game

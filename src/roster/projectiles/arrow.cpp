@@ -11,7 +11,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "match/game.h"
 #include "match/hud/hud.h"
-#include "match/presentation/battle_presentation.h"
+#include "match/presentation/set_in_active_after_time_on_demand.h"
 #include "roster/controls/archer_controls.h"
 
 namespace game {
@@ -100,8 +100,7 @@ void Arrow::OnFrame() {
 }
 
 void Arrow::PointAlongFlight() {
-    const Vec2 velocity = rigidbody2d->Velocity();
-    GetObject().SetRotation(std::atan2(velocity.y, velocity.x) * RADIANS_TO_DEGREES);
+    GetObject().SetRotation(DegreesOf(rigidbody2d->Velocity()));
 }
 
 void Arrow::OnTrigger(Collider& other) {

@@ -9,7 +9,6 @@
 namespace game {
 
 ENGINE_REGISTER(ConversionChannel);
-ENGINE_REGISTER(GutSpinner);
 
 void ConversionChannel::Describe(Schema<ConversionChannel>& schema) {
     schema.Field("repeatMoveRate", &ConversionChannel::repeatMoveRate)
@@ -64,22 +63,6 @@ void ConversionChannel::StartReaping() {
     hasStartedReaping = true;
     timeConverted = Time::Now();
     target->SetIsBeingReaped(true);
-}
-
-void GutSpinner::Describe(Schema<GutSpinner>& schema) {
-    schema.Field("turnSpeed", &GutSpinner::turnSpeed);
-}
-
-void GutSpinner::OnStart() {
-    constexpr float WIDEST_START = 10;
-    degrees = WIDEST_START * CosmeticRandom().Value();
-    fullWidth = GetObject().LocalScale().x;
-}
-
-void GutSpinner::OnFrame() {
-    degrees += Time::Delta() * turnSpeed;
-    // Seen from the front, such a turn only narrows the picture.
-    GetObject().SetLocalScale({fullWidth * std::cos(degrees * DEGREES_TO_RADIANS), GetObject().LocalScale().y});
 }
 
 }  // namespace game

@@ -211,7 +211,7 @@ void Zombie::Attack() {
     } else {
         PlayAnimation(PickOne(attackAnimations), false);
     }
-    if (ai->target && !IsSteeredByPlayer()) directionFacing = Sign(ai->target->X() - X());
+    TurnToTarget();
 }
 
 void Zombie::PounceAttack() {

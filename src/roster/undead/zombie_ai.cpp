@@ -1,6 +1,5 @@
 #include "roster/undead/zombie_ai.h"
 
-#include "battle/units/barricade.h"
 #include "battle/units/statue.h"
 #include "engine/physics/body.h"
 #include "roster/undead/zombie.h"
@@ -13,19 +12,16 @@ namespace {
 constexpr float POUNCE_DISTANCE = 3, POUNCE_LEAD_SECONDS = 1.2f, POUNCE_X_WINDOW = 0.5f, POUNCE_Y_WINDOW = 0.3f;
 constexpr float POUNCE_POWER_PER_UNIT = 40;
 constexpr float STAND_OFF = 3, TOO_CLOSE_TO_THROW = 0.9f, RANGED_AGRO_SHARE = 0.7f;
-constexpr float CLEAR_OF_WALL = 0.1f, CLOSE_TO_SPOT = 1;
-constexpr float STRIKING_REACH = 0.8f, STRIKING_REACH_AT_FLEEING = 0.25f, FLEEING_SPEED = 1, SAME_ROW = 0.2f;
-constexpr float ROW_WEIGHT = 10, STATUE_WEIGHT = 15, MINER_WEIGHT = 3, UNWANTED_PREY_WEIGHT = 20;
+constexpr float UNWANTED_PREY_WEIGHT = 20;
 
 bool Ignores(const Unit& self, const Unit& other) {
     return self.type == UnitType::ZOMBIE_VOSS && other.type == UnitType::BARRICADE;
 }
 
-float WeightOf(const Unit& other, const Unit& self) {
-    if (other.type == UnitType::STATUE) return STATUE_WEIGHT;
+bool IsUnwantedPrey(const Unit& other, const Unit& self) {
     const bool huntsTheWeak = self.prefabType == UnitType::ZOMBIE_RUNNER || self.prefabType == UnitType::ZOMBIE_VOSS;
-    if (huntsTheWeak && other.type != UnitType::ARCHER && other.type != UnitType::MINER) return UNWANTED_PREY_WEIGHT;
-    return other.IsMilitaryUnit() ? 1 : MINER_WEIGHT;
+    return huntsTheWeak && other.type != UnitType::STATUE && other.type != UnitType::ARCHER &&
+           other.type != UnitType::MINER;
 }
 
 }  // namespace
@@ -60,9 +56,7 @@ void ZombieAi::SetPouncePowerFromDistance(float distance) {
 
 void ZombieAi::CloseIn() {
     Unit& self = *unit;
-    const Team& team = *self.team;
-    Vec2 spot = GetTargetAttackSpot(*target, self);
-    if (team.IsBehindWall(spot.x)) spot.x = team.WallX() + CLEAR_OF_WALL * team.direction;
+    const Vec2 spot = SpotOutsideWall(*target);
     if (zombie->isRangedZombie || glm::distance(self.Position(), Vec3(spot, 0)) < CLOSE_TO_SPOT) {
         FaceDirection(target->X() > self.X() ? 1 : -1);
     }
@@ -91,16 +85,12 @@ bool ZombieAi::InAgroRange(Unit* other, Unit& self) {
 
 bool ZombieAi::CanAttack(Unit* other, Unit& self) {
     if (!other || self.team->IsBehindWall(self.X()) || Ignores(self, *other)) return false;
-    const bool isBarricade = other->type == UnitType::BARRICADE;
-    if (!isBarricade && !zombie->isSummoner && std::abs(other->Y() - self.Y()) >= SAME_ROW) return false;
-    const float x = other->X() - (isBarricade ? Barricade::KEEP_OUT * self.team->direction : 0);
-    const bool isFleeing = VelocityX(*other) * Sign(other->X() - self.X()) > FLEEING_SPEED;
-    const float share = isFleeing ? STRIKING_REACH_AT_FLEEING : STRIKING_REACH;
-    return std::abs(x - self.X()) < self.attackRange * self.attackRangeMultiplier * share;
+    return (zombie->isSummoner || IsInSameRow(*other)) &&
+           IsWithinReach(*other, self.attackRange * self.attackRangeMultiplier);
 }
 
 float ZombieAi::AiDistance(Unit& other, Unit& self) {
-    return glm::length(Vec2(WeightOf(other, self) * (other.X() - self.X()), ROW_WEIGHT * (other.Y() - formationY)));
+    return WeightedDistance(other, IsUnwantedPrey(other, self) ? UNWANTED_PREY_WEIGHT : WeightOf(other), formationY);
 }
 
 }  // namespace game

@@ -98,10 +98,8 @@ void ArcherAi::RunToTargetCastleArcher(Unit& self, Vec2 point, bool adjustYEarly
     RunStraightTo(self, point, adjustYEarly, false);
 }
 
-float ArcherAi::AiDistance(Unit& other, Unit& self) {
-    constexpr float ROW_WEIGHT = 10;
-    const float rowY = Team::GetYPositionFromRow(rowInFormation, unitsInColumn);
-    return std::hypot(other.X() - self.X(), ROW_WEIGHT * (other.Y() - rowY));
+float ArcherAi::AiDistance(Unit& other, Unit&) {
+    return WeightedDistance(other, 1, Team::GetYPositionFromRow(rowInFormation, unitsInColumn));
 }
 
 void ArcherAi::Update() {
@@ -157,13 +155,11 @@ void ArcherAi::ShootOrKite(bool isDrawing) {
 }
 
 void ArcherAi::TakeUpPosition() {
-    const Team& side = *unit->team;
-    Vec2 spot = GetTargetAttackSpot(*target, *unit);
+    const Vec2 spot = archer->isCastleArcher ? GetTargetAttackSpot(*target, *unit) : SpotOutsideWall(*target);
     if (archer->isCastleArcher) {
         RunToTargetCastleArcher(*unit, spot, false);
-        archer->FaceDirection(side.direction);
+        archer->FaceDirection(unit->team->direction);
     } else {
-        if (side.IsBehindWall(spot.x)) spot.x = side.WallX() + side.direction * 0.1f;
         RunToTarget(*unit, spot, false);
     }
     if (std::abs(spot.x - unit->X()) < 0.2f) FaceTarget();

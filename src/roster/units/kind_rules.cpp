@@ -4,7 +4,7 @@
 #include "engine/physics/body.h"
 #include "match/game.h"
 #include "progress/campaign_data.h"
-#include "progress/skin_data.h"
+#include "progress/shop/skin_data.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "battle/team/team.h"
 #include "battle/units/unit.h"
-#include "progress/skin.h"
-#include "progress/tournament_data.h"
+#include "progress/shop/skin.h"
+#include "progress/tournament/tournament_data.h"
 
 namespace game {
 

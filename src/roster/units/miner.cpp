@@ -12,7 +12,7 @@
 #include "progress/achievements_data.h"
 #include "roster/units/kind_rules.h"
 #include "roster/units/miner_ai.h"
-#include "services/brindak_analytics.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 

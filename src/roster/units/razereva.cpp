@@ -87,15 +87,8 @@ void Razereva::UpdateMinions() {
 }
 
 void Razereva::UpdateDrag() {
-    rigidbody2d->SetDrag(CurrentDrag());
-}
-
-float Razereva::CurrentDrag() const {
-    if (const auto drag = FallingDrag()) return *drag;
-    if (IsStunned()) return runningDrag;
-    if (const auto drag = RestingDrag()) return *drag;
-    if (HasBlockingDrag()) return blockingDrag;
-    return runningDrag * (IsSteeredByItsSide() ? userControlledDragMultiplier : 1);
+    const float steeringFactor = IsSteeredByItsSide() ? userControlledDragMultiplier : 1;
+    rigidbody2d->SetDrag(DragOr(HasBlockingDrag() ? blockingDrag : runningDrag * steeringFactor));
 }
 
 bool Razereva::CanAttack() const {
@@ -110,7 +103,7 @@ bool Razereva::IsAttacking(bool) const {
 void Razereva::Attack() {
     if (!CanStun()) return;
     CastStun();
-    if (ai->target && !IsSteeredByPlayer()) directionFacing = Sign(ai->target->X() - X());
+    TurnToTarget();
 }
 
 bool Razereva::CanStun() const {

@@ -48,7 +48,6 @@ protected:
 private:
     int MinionLimit() const;
     void UpdateMinions();
-    float CurrentDrag() const;
     bool CanStun() const;
     float SummonPeriod() const;
     void StunOpponents();

@@ -3,7 +3,7 @@
 #include "battle/powers/boosts.h"
 #include "engine/content/schema.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "match/presentation/battle_presentation.h"
+#include "match/presentation/spear_upgrade_picker.h"
 #include "progress/achievements_data.h"
 #include "roster/projectiles/arrow.h"
 #include "roster/units/kind_rules.h"

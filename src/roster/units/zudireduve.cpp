@@ -90,14 +90,8 @@ void Zudireduve::OnStep() {
 }
 
 void Zudireduve::UpdateDrag() {
-    rigidbody2d->SetDrag(CurrentDrag());
-}
-
-float Zudireduve::CurrentDrag() const {
-    if (const auto drag = FallingDrag()) return *drag;
-    if (IsStunned()) return runningDrag;
-    if (const auto drag = RestingDrag()) return *drag;
-    return RageOf(*this) && !HasBlockingDrag() ? runningDrag - rageRunningDragDecrease : runningDrag;
+    const bool isRushing = RageOf(*this) && !HasBlockingDrag();
+    rigidbody2d->SetDrag(DragOr(isRushing ? runningDrag - rageRunningDragDecrease : runningDrag));
 }
 
 void Zudireduve::Attack() {

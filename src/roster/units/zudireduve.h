@@ -41,7 +41,6 @@ protected:
 
 private:
     void ApplyUpgrades();
-    float CurrentDrag() const;
 
     float originalRunningDrag = 0, originalAttackDamage = 0, originalJumpAttackDamage = 0, originalMaxHealth = 0;
 };

@@ -18,7 +18,7 @@
 #include "screens/armory/upgrade_box.h"
 #include "screens/loading_screen.h"
 #include "screens/shop/shop.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 #include "services/remote_tuning_variables.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "match/game.h"
 #include "progress/campaign_data.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 #include "screens/presentation/fade_out_in.h"
 #include "screens/shop/reward_effects.h"
 
@@ -94,7 +94,7 @@ void EndOfGameGemsReward::DelayedGemReward() {
 void EndOfGameGemsReward::Pay() {
     const int difficulty = std::exchange(pendingDifficulty, std::nullopt).value();
     ShopData::GiveGems(RewardFor(difficulty), GameEvent::GEMS_FROM_REWARDS, false, "Gems");
-    Store::SetInt(PaidKey(difficulty), 1);
+    Store::SetFlag(PaidKey(difficulty), true);
     Store::Flush();
 }
 

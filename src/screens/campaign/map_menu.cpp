@@ -6,11 +6,11 @@
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "progress/campaign_data.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 #include "screens/armory/armory_menu.h"
 #include "screens/campaign/map_trail.h"
 #include "screens/loading_screen.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 namespace {
@@ -129,11 +129,11 @@ void TapToPlayAnyLevelOnlyShowOnce::Describe(Schema<TapToPlayAnyLevelOnlyShowOnc
 }
 
 void TapToPlayAnyLevelOnlyShowOnce::OnStart() {
-    if (Store::GetInt(NOTICE_SEEN_KEY) == 1) GetObject().SetActive(false);
+    if (Store::GetFlag(NOTICE_SEEN_KEY)) GetObject().SetActive(false);
 }
 
 void TapToPlayAnyLevelOnlyShowOnce::Close() {
-    Store::SetInt(NOTICE_SEEN_KEY, 1);
+    Store::SetFlag(NOTICE_SEEN_KEY, true);
     Store::Flush();
     GetObject().SetActive(false);
 }

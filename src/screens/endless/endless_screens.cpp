@@ -10,8 +10,8 @@
 #include "match/game.h"
 #include "progress/endless_deads_data.h"
 #include "screens/loading_screen.h"
-#include "services/ad_helper.h"
-#include "services/google_play_manager.h"
+#include "services/ads/ad_helper.h"
+#include "services/games/google_play_manager.h"
 
 namespace game {
 
@@ -105,7 +105,7 @@ void EndlessDeadsIntro::Describe(Schema<EndlessDeadsIntro>& schema) {
 void EndlessDeadsIntro::OnStart() {
     if (Store::GetInt(HAS_SEEN_INTRO) != 0) return;
     skipButton->SetActive(false);
-    Store::SetInt(HAS_SEEN_INTRO, 1);
+    Store::SetFlag(HAS_SEEN_INTRO, true);
     ADHelper::ShowInter();
 }
 

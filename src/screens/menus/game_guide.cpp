@@ -6,16 +6,13 @@
 #include "engine/input/input.h"
 #include "engine/text/translations.h"
 #include "engine/ui/text.h"
-#include "platform/link_opener.h"
-#include "platform/settings.h"
 #include "screens/loading_screen.h"
-#include "services/ad_helper.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 namespace {
 
 constexpr const char* PANEL_TAG = "Panel";
-constexpr const char* PRIVACY_POLICY_PATH = "/privacy/brindakgame.html";
 constexpr float OPENING_SECONDS = 1;
 
 }  // namespace
@@ -23,7 +20,6 @@ constexpr float OPENING_SECONDS = 1;
 ENGINE_REGISTER(GameGuide);
 ENGINE_REGISTER(InfoPages);
 ENGINE_REGISTER(UnitFacts);
-ENGINE_REGISTER(Credits);
 
 void GameGuide::Describe(Schema<GameGuide>& schema) {
     schema.Field("defaultPanel", &GameGuide::defaultPanel)
@@ -117,25 +113,6 @@ void UnitFacts::OnStart() {
     buildTime->SetText(std::to_string(unit->buildTime));
     population->SetText(std::to_string(unit->population));
     health->SetText(std::to_string(RoundToInt(unit->maxHealth)));
-}
-
-void Credits::Describe(Schema<Credits>& schema) {
-    schema.Operation("BackButton", &Credits::BackButton)
-        .Operation("PrivacyPolicyButton", &Credits::PrivacyPolicyButton);
-}
-
-void Credits::OnFrame() {
-    if (Input::KeyDown(Key::ESCAPE)) BackButton();
-}
-
-void Credits::BackButton() {
-    LoadingScreen::LoadLevel("GameGuide");
-}
-
-void Credits::PrivacyPolicyButton() {
-    std::string site = platform::Settings::Get().Link("site");
-    if (site.ends_with('/')) site.pop_back();
-    platform::LinkOpener::Open(site + PRIVACY_POLICY_PATH);
 }
 
 }  // namespace game

@@ -61,15 +61,4 @@ private:
     Ref<Text> cost, buildTime, population, health;
 };
 
-class Credits : public Behaviour {
-public:
-    static void Describe(Schema<Credits>& schema);
-
-    void BackButton();
-    void PrivacyPolicyButton();
-
-protected:
-    void OnFrame() override;
-};
-
 }  // namespace game

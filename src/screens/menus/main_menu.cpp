@@ -8,18 +8,18 @@
 #include "engine/store/store.h"
 #include "engine/ui/control.h"
 #include "platform/host.h"
-#include "progress/loot_box_data.h"
+#include "progress/chests/loot_box_data.h"
 #include "progress/popups/awarded_chest_popup.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 #include "screens/loading_screen.h"
 #include "screens/menu_music.h"
 #include "screens/menus/language_select_menu.h"
 #include "screens/menus/play_menu.h"
 #include "screens/menus/rate_menu.h"
 #include "screens/shop/shop.h"
-#include "services/ad_helper.h"
-#include "services/google_analytics_brindak.h"
-#include "services/google_play_manager.h"
+#include "services/ads/ad_helper.h"
+#include "services/analytics/google_analytics_brindak.h"
+#include "services/games/google_play_manager.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ constexpr int DEV_KEY_STARS = 3;
 
 void GiveLongStandingPlayerAChestOnce() {
     if (Store::HasKey(FREE_CHEST_KEY)) return;
-    Store::SetInt(FREE_CHEST_KEY, 1);
+    Store::SetFlag(FREE_CHEST_KEY, true);
     Store::Flush();
     if (RateMenu::TimesOpened() <= OPENINGS_OF_A_NEWCOMER) return;
     Log::Debug("Give longer term users a free chest");

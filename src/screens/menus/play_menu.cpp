@@ -6,7 +6,7 @@
 #include "match/levels/tutorial.h"
 #include "screens/loading_screen.h"
 #include "screens/menu_music.h"
-#include "services/brindak_analytics.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void AreYouSureForTournament::Describe(Schema<AreYouSureForTournament>& schema) 
 }
 
 void AreYouSureForTournament::EnterOrAsk(Object& panel) {
-    if (Store::GetInt(Tutorial::SEEN_KEY) == 1) {
+    if (Store::GetFlag(Tutorial::SEEN_KEY)) {
         LoadingScreen::LoadLevel("Tournament");
     } else {
         panel.SetActive(true);

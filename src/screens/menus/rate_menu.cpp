@@ -40,7 +40,7 @@ void RateMenu::Init() {
     const int openings = TimesOpened();
     if (openings > OPENINGS_TO_PASS && BestLevel() > LEVEL_TO_PASS && Store::GetInt(ASKED_KEY) == 0) {
         GetObject().SetActive(true);
-        Store::SetInt(ASKED_KEY, 1);
+        Store::SetFlag(ASKED_KEY, true);
     }
     Store::SetInt(OPENINGS_KEY, openings + 1);
     Store::Flush();

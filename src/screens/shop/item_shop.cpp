@@ -5,8 +5,8 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "screens/shop/open_loot_box_screen.h"
-#include "services/ad_helper.h"
+#include "screens/shop/chests/open_loot_box_screen.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 
@@ -88,10 +88,8 @@ void ItemShop::SetUpCards() {
         ShopItemCard& card = *cards.at(next++);
         card.SetItem(item);
         itemToButtons[item] = &card;
-        Actions& onClick = card.GetComponent<Button>()->onClick;
-        onClick.ClearListeners();
         const auto select = [this, item] { SelectItem(EnumName(item)); };
-        onClick.Add(this, select, "ItemShop.SelectItem", EnumName(item));
+        card.GetComponent<Button>()->onClick.Replace(this, select, "ItemShop.SelectItem", EnumName(item));
     }
     chestItemButton->SetItem(Item::BASIC_LOOT_BOX);
     itemToButtons[Item::BASIC_LOOT_BOX] = chestItemButton;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/ui/text_field.h"
-#include "progress/shop_data.h"
+#include "progress/shop/shop_data.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "battle/sound/sound_manager.h"
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr const char* LANDING_PAD_TAG = "gemsLandingPad";
-constexpr float LAYOUT_HEIGHT = 720;
 constexpr float LANDING_DISTANCE = 0.5f;
 /// How far a picture is sucked in a second.
 constexpr float SUCK_SPEED = 300;
@@ -27,7 +27,7 @@ constexpr SoundOptions STREAM_SOUND{.priority = 1, .group = SoundGroup::UI};
 
 /// Screen points for each pixel of the layout, so that a burst looks the same in a window of any size.
 float LayoutScale() {
-    return Screen::Size().y / LAYOUT_HEIGHT;
+    return Screen::Size().y / Canvas::LAYOUT_HEIGHT;
 }
 
 Vec2 RandomDirection() {

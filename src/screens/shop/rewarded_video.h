@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/advertisement_manager.h"
+#include "services/ads/advertisement_manager.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "match/hud/hud_inventory.h"
 #include "platform/host.h"
 #include "screens/loading_screen.h"
-#include "screens/shop/open_loot_box_screen.h"
-#include "services/ad_helper.h"
+#include "screens/shop/chests/open_loot_box_screen.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/content/schema.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "progress/shop_data.h"
-#include "services/ad_helper.h"
+#include "progress/shop/shop_data.h"
+#include "services/ads/ad_helper.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ void WelcomeToTheShopMessage::OnEnable() {
 }
 
 void WelcomeToTheShopMessage::OnStart() {
-    if (Store::GetInt(SEEN_KEY) == 1) GetObject().SetActive(false);
+    if (Store::GetFlag(SEEN_KEY)) GetObject().SetActive(false);
     hereAreSomeGemsMessage->GetObject().SetActive(false);
     message->GetObject().SetActive(true);
     Enter(&Self::Wait);
@@ -52,7 +52,7 @@ void WelcomeToTheShopMessage::GiveGems() {
     okButton->SetActive(false);
     fade->SetActive(false);
     popin->SetTrigger("Popin");
-    Store::SetInt(SEEN_KEY, 1);
+    Store::SetFlag(SEEN_KEY, true);
     Store::Flush();
     Enter(&Self::ChangeText);
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "progress/tournament_data.h"
+#include "progress/tournament/tournament_data.h"
 
 namespace game {
 

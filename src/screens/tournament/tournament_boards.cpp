@@ -3,7 +3,7 @@
 #include "engine/content/schema.h"
 #include "engine/ui/text.h"
 #include "progress/campaign_data.h"
-#include "progress/tournament_data.h"
+#include "progress/tournament/tournament_data.h"
 
 namespace game {
 

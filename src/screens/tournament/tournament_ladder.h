@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/prelude.h"
-#include "progress/tournament_data.h"
+#include "progress/tournament/tournament_data.h"
 
 namespace game {
 

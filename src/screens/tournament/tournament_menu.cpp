@@ -4,13 +4,13 @@
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "platform/host.h"
-#include "progress/shop_data.h"
-#include "progress/tournament_data.h"
+#include "progress/shop/shop_data.h"
+#include "progress/tournament/tournament_data.h"
 #include "screens/loading_screen.h"
 #include "screens/shop/shop.h"
 #include "screens/tournament/tournament_pictures.h"
-#include "services/ad_helper.h"
-#include "services/brindak_analytics.h"
+#include "services/ads/ad_helper.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 

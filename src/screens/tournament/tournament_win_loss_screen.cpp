@@ -1,11 +1,11 @@
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "progress/shop_data.h"
-#include "progress/tournament_data.h"
+#include "progress/shop/shop_data.h"
+#include "progress/tournament/tournament_data.h"
 #include "screens/loading_screen.h"
-#include "services/ad_helper.h"
-#include "services/brindak_analytics.h"
+#include "services/ads/ad_helper.h"
+#include "services/analytics/brindak_analytics.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/image.h"
-#include "progress/daily_chest.h"
-#include "screens/shop/chest_item_card.h"
-#include "screens/shop/open_loot_box_screen.h"
+#include "progress/chests/daily_chest.h"
+#include "screens/shop/chests/chest_item_card.h"
+#include "screens/shop/chests/open_loot_box_screen.h"
 #include "screens/shop/shop_screen_test.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "progress/skin_data.h"
+#include "progress/shop/skin_data.h"
 #include "roster/roster_test.h"
 #include "roster/units/archer.h"
 

@@ -3,11 +3,11 @@
 #include "battle/units/unit.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "platform/host.h"
-#include "screens/shop/gem_shop.h"
-#include "screens/shop/in_app_billing.h"
+#include "screens/shop/gems/gem_shop.h"
+#include "screens/shop/gems/in_app_billing.h"
 #include "screens/shop/offer_wall.h"
-#include "screens/shop/skin_preview.h"
-#include "screens/shop/skin_shop.h"
+#include "screens/shop/skins/skin_preview.h"
+#include "screens/shop/skins/skin_shop.h"
 #include "support/loopback_server.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "app/session.h"
 #include "engine/store/store.h"
-#include "progress/loot_box_data.h"
-#include "progress/skin_data.h"
+#include "progress/chests/loot_box_data.h"
+#include "progress/shop/skin_data.h"
 #include "screens/shop/shop.h"
-#include "services/advertisement_manager.h"
+#include "services/ads/advertisement_manager.h"
 #include "support/services_test.h"
 
 namespace game {

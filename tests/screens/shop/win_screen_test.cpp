@@ -3,10 +3,10 @@
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "match/hud/hud.h"
-#include "match/hud/match_screens.h"
-#include "progress/loot_box_data.h"
-#include "services/advertisement_manager.h"
-#include "services/forced_ads.h"
+#include "match/panels/win_menu.h"
+#include "progress/chests/loot_box_data.h"
+#include "services/ads/advertisement_manager.h"
+#include "services/ads/forced_ads.h"
 #include "support/battle_test.h"
 
 namespace game {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/prelude.h"
+
+namespace game {
+
+/// Gives the loser a tip, or the opponent's last word.
+class DefeatMenu : public Behaviour {
+public:
+    static void Describe(Schema<DefeatMenu>& schema);
+
+protected:
+    void OnEnable() override;
+
+private:
+    Ref<Text> description;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "match/panels/win_menu.h"
+
+#include "battle/personality.h"
+#include "engine/content/schema.h"
+#include "engine/ui/text.h"
+#include "match/game.h"
+#include "services/ads/ad_helper.h"
+
+namespace game {
+
+ENGINE_REGISTER(WinMenu);
+
+void WinMenu::Describe(Schema<WinMenu>& schema) {
+    schema.Field("gemsText", &WinMenu::gemsText)
+        .Field("winMessageText", &WinMenu::winMessageText)
+        .Field("timeText", &WinMenu::timeText)
+        .Field("tournamentModeProfiles", &WinMenu::tournamentModeProfiles)
+        .Field("titleText", &WinMenu::titleText)
+        .Field("endlessBackground", &WinMenu::endlessBackground)
+        .Field("standardBackground", &WinMenu::standardBackground)
+        .Field("gemsEndlessText", &WinMenu::gemsEndlessText)
+        .Field("gemLandingPad", &WinMenu::gemLandingPad)
+        .Field("gemLandingPadTournament", &WinMenu::gemLandingPadTournament);
+}
+
+void WinMenu::OnStart() {
+    ADHelper::ShowInter();
+    ADHelper::ShowBanner();
+}
+
+void WinMenu::ShowProfileOf(const Personality* persona) {
+    if (persona) return persona->ShowPortraitAmong(*tournamentModeProfiles);
+    for (Object* picture : tournamentModeProfiles->Children()) picture->SetActive(false);
+}
+
+void WinMenu::UseNightLayout() {
+    endlessBackground->SetActive(true);
+    gemsEndlessText->GetObject().SetActive(true);
+    gemLandingPadTournament->SetActive(true);
+    gemsText->GetObject().SetActive(false);
+    timeText->GetObject().SetActive(false);
+    for (Object* part : {gemLandingPad, tournamentModeProfiles, titleText}) part->SetActive(false);
+}
+
+}  // namespace game

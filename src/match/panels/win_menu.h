@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/prelude.h"
+
+namespace game {
+
+class Personality;
+
+/// The win screen's fields, which `Game` fills.
+class WinMenu : public Behaviour {
+public:
+    static void Describe(Schema<WinMenu>& schema);
+
+    Ref<Text> gemsText, winMessageText, timeText;
+    /// Its children are the personas' pictures, named after their types in lower case.
+    Ref<Object> tournamentModeProfiles;
+    Ref<Object> titleText, endlessBackground, standardBackground;
+    Ref<Text> gemsEndlessText;
+    /// Where the reward's gems land.
+    Ref<Object> gemLandingPad, gemLandingPadTournament;
+
+    /// Leaves only this persona's picture among the profiles.
+    void ShowProfileOf(const Personality* persona);
+    /// Shows the parts that follow an endless night in place of the usual ones.
+    void UseNightLayout();
+
+protected:
+    void OnStart() override;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include <set>
+
+#include "engine/content/schema.h"
+#include "progress/catalogue.h"
+#include "progress/shop/shop_data.h"
+
+namespace game {
+namespace {
+
+template <class OfferList>
+const ShopData::Offer* DrawOffer(const OfferList& offers) {
+    int total = 0;
+    for (const ShopData::Offer& offer : offers) total += offer.chanceMultiplier;
+    return EntryAtWeight(offers, &ShopData::Offer::chanceMultiplier, Random().Range(0, total));
+}
+
+template <class OfferList>
+void CheckOffers(Problems& problems, const OfferList& offers, ShopData::OfferType type) {
+    for (const ShopData::Offer& offer : offers) {
+        problems.Require(offer.type == type, "an offer stands in the list of the other type");
+        problems.Require(offer.num > 0 && offer.chanceMultiplier >= 0, "an offer needs an amount and a weight");
+    }
+}
+
+}  // namespace
+
+ENGINE_REGISTER(ShopData);
+
+void ShopData::ItemData::Describe(Schema<ItemData>& schema) {
+    schema.Field("item", &ItemData::item)
+        .Field("cost", &ItemData::cost)
+        .Term("title", &ItemData::title)
+        .Term("description", &ItemData::description)
+        .Field("image", &ItemData::image)
+        .Field("showEvenIfHaveNone", &ItemData::showEvenIfHaveNone)
+        .Field("isInGameSpell", &ItemData::isInGameSpell);
+}
+
+void ShopData::Offer::Describe(Schema<Offer>& schema) {
+    schema.Field("type", &Offer::type).Field("num", &Offer::num).Field("chanceMultiplier", &Offer::chanceMultiplier);
+}
+
+void ShopData::ItemOffer::Describe(Schema<ItemOffer>& schema) {
+    schema.Extends<Offer>().Field("item", &ItemOffer::item);
+}
+
+void ShopData::ItemPackData::Describe(Schema<ItemPackData>& schema) {
+    schema.Field("item", &ItemPackData::item).Field("count", &ItemPackData::count);
+}
+
+void ShopData::InAppPurchaseData::Describe(Schema<InAppPurchaseData>& schema) {
+    schema.Field("sku", &InAppPurchaseData::sku)
+        .Term("name", &InAppPurchaseData::name)
+        .Field("gems", &InAppPurchaseData::gems)
+        .Field("disableAds", &InAppPurchaseData::disableAds)
+        .Field("chests", &InAppPurchaseData::chests)
+        .Field("itemPackData", &InAppPurchaseData::itemPackData);
+}
+
+void ShopData::Describe(Schema<ShopData>& schema) {
+    schema.Field("minGemsPerLevel", &ShopData::minGemsPerLevel)
+        .Field("maxGemsPerFinishedLevel", &ShopData::maxGemsPerFinishedLevel)
+        .Field("gemsForWatchingAd", &ShopData::gemsForWatchingAd)
+        .Field("items", &ShopData::items)
+        .Field("gemOffers", &ShopData::gemOffers)
+        .Field("itemOffers", &ShopData::itemOffers)
+        .Field("inAppPurchaseData", &ShopData::inAppPurchaseData)
+        .Operation("BuyItemButton", &ShopData::BuyItemButton);
+}
+
+void ShopData::Check(Problems& problems) const {
+    for (Item item : shopOrder) {
+        problems.Require(std::ranges::count(items, item, &ItemData::item) == 1, EnumName(item) + " needs one entry");
+    }
+    for (const ItemData& entry : items) {
+        problems.Require(entry.cost > 0 && entry.image, EnumName(entry.item) + " needs a cost above 0 and an image");
+    }
+    problems.Require(minGemsPerLevel <= maxGemsPerFinishedLevel, "the range of gems for a match is empty");
+    CheckOffers(problems, gemOffers, OfferType::GEMS);
+    CheckOffers(problems, itemOffers, OfferType::ITEMS);
+
+    std::set<std::string> skus;
+    for (const InAppPurchaseData& pack : inAppPurchaseData) {
+        problems.Require(skus.insert(pack.sku).second, "two packs are called " + pack.sku);
+    }
+}
+
+const ShopData::ItemData* ShopData::GetItemData(Item item) {
+    Load();
+    const auto found = std::ranges::find(data->items, item, &ItemData::item);
+    return found == data->items.end() ? nullptr : &*found;
+}
+
+const ShopData::Offer* ShopData::GetOffer(OfferType offerType) {
+    Load();
+    return offerType == OfferType::ITEMS ? DrawOffer(data->itemOffers) : DrawOffer(data->gemOffers);
+}
+
+const ShopData::InAppPurchaseData* ShopData::GetPurchaseData(std::string_view sku) {
+    Load();
+    Log::Debug("Look for purchase data for: {}", sku);
+    const auto found = std::ranges::find(data->inAppPurchaseData, sku, &InAppPurchaseData::sku);
+    if (found == data->inAppPurchaseData.end()) return nullptr;
+    Log::Debug("Found purchase data");
+    return &*found;
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "services/ads/activity_handle.h"
+
+#include "engine/core/log.h"
+#include "platform/platform.h"
+
+namespace game {
+
+ActivityHandle ActivityHandle::Current() {
+    if (!platform::Platform::services.activity) LogFailure("currentActivity", "this host has no activity");
+    return ActivityHandle(platform::Platform::services.activity);
+}
+
+std::optional<platform::HostObject::Value> ActivityHandle::TryCall(const std::string& method,
+                                                                   const Arguments& arguments) const {
+    try {
+        if (target) return target->Call(method, arguments);
+        LogFailure(method, "the handle is unset");
+    } catch (const std::exception& failure) {
+        LogFailure(method, failure.what());
+    }
+    return std::nullopt;
+}
+
+void ActivityHandle::LogFailure(const std::string& method, std::string_view reason) {
+    engine::Log::Debug("{} failed: {}", method, reason);
+}
+
+}  // namespace game
