@@ -5,6 +5,7 @@
 #include "battle/units/unit.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
@@ -153,7 +154,9 @@ void UserInterface::UpdateMarker(Object& marker, const Team& team) {
     marker.GetComponentInChildren<Renderer>()->sortingOrder = Game::layerOrder(feet.y);
     const Vec2 above = unit->healthBar ? Vec2(unit->healthBar->Position()) + Vec2(0, MARKER_ABOVE_HEALTH_BAR)
                                        : Vec2(feet) + Vec2(0, MARKER_ABOVE_FEET);
-    marker.SetPosition(Lerp(marker.Position(), Vec3(above, feet.y), MARKER_EASING));
+    // Where the unit is drawn, between two steps: the marker would tremble over it otherwise.
+    const Vec2 drawnAbove = above + unit->rigidbody2d->DrawOffset();
+    marker.SetPosition(Lerp(marker.Position(), Vec3(drawnAbove, feet.y), MARKER_EASING));
 }
 
 void UserInterface::OnLateFrame() {
