@@ -5,6 +5,7 @@
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "match/user_interface.h"
@@ -20,6 +21,8 @@ namespace game {
 
 namespace {
 
+/// Of the summon button, while the mage has all the minions that it can have.
+constexpr float SPENT_ALPHA = 0.4f;
 using platform::Host;
 
 constexpr float KNOB_TRAVEL = 75;
@@ -170,6 +173,7 @@ void Controls::OnFrame() {
     if (const auto* mage = dynamic_cast<Razereva*>(unit)) {
         primaryCooldown->fillAmount = 1 - mage->StunCooldown();
         secondaryCooldown->fillAmount = 1 - mage->SummonCooldown();
+        blockButton->GetComponent<CanvasGroup>()->alpha = mage->HasRoomForMinion() ? 1 : SPENT_ALPHA;
     }
     if (!Host::isTouch) return;
 

@@ -121,7 +121,7 @@ float Razereva::StunCooldown() const {
 }
 
 bool Razereva::CanSummon() const {
-    return std::ssize(minions) < maxMinions && !IsAttacking();
+    return HasRoomForMinion() && !IsAttacking();
 }
 
 float Razereva::SummonPeriod() const {

@@ -26,6 +26,7 @@ public:
     /// Each does nothing until its cooldown has passed.
     void CastStun();
     void CastSummon();
+    bool HasRoomForMinion() const { return std::ssize(minions) < maxMinions; }
     bool CanSummon() const;
     /// The share of each cooldown that has passed: 1 when it is ready.
     float StunCooldown() const;
