@@ -122,6 +122,10 @@ bool Input::KeyDown(Key key) {
     return Contains(shown.pressed, key);
 }
 
+bool Input::TakeKeyDown(Key key) {
+    return std::erase(shown.pressed, key) > 0;
+}
+
 bool Input::AnyKeyHeld() {
     return !shown.held.empty();
 }

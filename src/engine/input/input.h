@@ -59,6 +59,8 @@ public:
     static bool KeyHeld(Key key);
     /// Went down in this frame.
     static bool KeyDown(Key key);
+    /// Like `KeyDown`, but whoever asks later in the frame is told no.
+    static bool TakeKeyDown(Key key);
     static bool AnyKeyHeld();
 
     /// In the order in which they began. An ended touch is listed for one frame.

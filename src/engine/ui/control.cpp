@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/ui/widget_state.h"
 #include "engine/ui/widgets.h"
 
@@ -11,6 +13,7 @@ namespace engine {
 ENGINE_REGISTER(Control);
 ENGINE_REGISTER(Button);
 ENGINE_REGISTER(ClosedByButtons);
+ENGINE_REGISTER(ClickedByBackKey);
 ENGINE_REGISTER(Toggle);
 ENGINE_REGISTER(ToggleGroup);
 
@@ -73,6 +76,17 @@ void Button::OnClick() {
     Widgets::Clicked()(*this);
     onClick();
     if (popup) popup->GetObject().SetActive(false);
+}
+
+void ClickedByBackKey::Check(Problems& problems) const {
+    problems.Require(GetComponent<Button>(), "it needs a Button");
+}
+
+void ClickedByBackKey::OnCreate() {
+    // Before the frame hooks, in which screens look for the key.
+    Engine::FrameBegan().Add(this, [this] {
+        if (IsRunning() && Input::TakeKeyDown(Key::ESCAPE)) GetComponent<Button>()->OnClick();
+    });
 }
 
 void Toggle::Describe(Schema<Toggle>& schema) {

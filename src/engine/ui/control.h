@@ -57,11 +57,21 @@ public:
     std::vector<Actions::Label> Labels() const override { return LabelsWith(onClick); }
 
 protected:
+    friend class ClickedByBackKey;
     void OnClick() override;
 };
 
 /// Deactivates its object after a click on any button below it.
 class ClosedByButtons : public Component {};
+
+/// Lets the back key click the button on its object, so that the key closes a popup and not the screen behind it.
+class ClickedByBackKey : public Behaviour {
+public:
+    void Check(Problems& problems) const override;
+
+protected:
+    void OnCreate() override;
+};
 
 class Toggle;
 

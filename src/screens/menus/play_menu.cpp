@@ -66,8 +66,4 @@ void AreYouSureForTournament::ContinueToTournament() {
     LoadingScreen::LoadLevel("Tournament");
 }
 
-void AreYouSureForTournament::OnFrame() {
-    if (Input::KeyDown(Key::ESCAPE)) GetObject().SetActive(false);
-}
-
 }  // namespace game

@@ -30,9 +30,6 @@ public:
     /// Goes to the tournament if the tutorial has been seen, and otherwise shows the panel.
     static void EnterOrAsk(Object& panel);
     void ContinueToTournament();
-
-protected:
-    void OnFrame() override;
 };
 
 }  // namespace game
