@@ -50,7 +50,6 @@ TEST_F(AdsTest, TheVideoRunsOverAPausedGameThatSeesNoInput) {
 
     offer();
     const float start = Time::UnscaledNow();
-    PressKey(Key::ESCAPE);
     PressKey(Key::SPACE);
     for (const auto type : {InputEvent::Type::FINGER_DOWN, InputEvent::Type::FINGER_UP}) {
         for (const int finger : {Touch::MOUSE_FINGER, 1}) Input::Push({type, finger, {20, 20}});
@@ -61,7 +60,7 @@ TEST_F(AdsTest, TheVideoRunsOverAPausedGameThatSeesNoInput) {
 
     offer();
     RunSeconds(1);
-    ASSERT_TRUE(Click("CancelVideo"));
+    PressKey(Key::ESCAPE);
     RunSeconds(12);
     EXPECT_EQ(outcomes, "won;lost;");
     EXPECT_FALSE(game.hasSeenInput);

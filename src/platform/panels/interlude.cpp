@@ -1,10 +1,12 @@
 #include "platform/panels/interlude.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/schema.h"
 #include "engine/content/templates.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -54,6 +56,7 @@ void Interlude::Cancel() {
 }
 
 void Interlude::OnFrame() {
+    if (std::ranges::count(Input::Raw().pressed, Key::ESCAPE) > 0) return Cancel();
     secondsLeft -= Time::UnscaledDelta();
     if (secondsLeft <= 0) return End(true);
     ShowCountdown();
