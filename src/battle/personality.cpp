@@ -1,7 +1,5 @@
 #include "battle/personality.h"
 
-#include <cctype>
-
 #include "battle/asset_cache.h"
 #include "battle/powers/spell.h"
 #include "battle/team/team.h"

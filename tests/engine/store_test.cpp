@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 
 #include "drive/temporary_folder.h"
 #include "engine/core/log.h"

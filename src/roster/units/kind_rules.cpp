@@ -40,7 +40,7 @@ bool IsAhead(const Unit& unit, const Unit& other) {
     return Sign(other.X() - unit.X()) == unit.directionFacing;
 }
 
-float DistanceBetween(const Unit& unit, const Unit& other) {
+float DistanceBetween(const Unit& unit, const Component& other) {
     return glm::distance(Vec2(unit.Position()), Vec2(other.Position()));
 }
 

@@ -56,7 +56,7 @@ struct Wardrobe {
 /// Whether `other` is on the side that `unit` faces.
 bool IsAhead(const Unit& unit, const Unit& other);
 /// The distance over the ground.
-float DistanceBetween(const Unit& unit, const Unit& other);
+float DistanceBetween(const Unit& unit, const Component& other);
 /// The horizontal velocity; 0 for what has no body.
 float VelocityX(const Unit& unit);
 

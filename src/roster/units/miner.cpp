@@ -108,12 +108,8 @@ bool Miner::IsMining() const {
     return IsPlaying(mineAnimations) && IsBefore(SWING_SHARE);
 }
 
-float Miner::DistanceTo(const game::Mine& mine) const {
-    return glm::distance(Vec2(mine.Position()), Vec2(Position()));
-}
-
 bool Miner::CanMine(const game::Mine* mine) const {
-    return mine && DistanceTo(*mine) < PICK_REACH;
+    return mine && DistanceBetween(*this, *mine) < PICK_REACH;
 }
 
 void Miner::MineGold(game::Mine* mine) {
@@ -146,7 +142,7 @@ void Miner::Mine() {
 Mine& Miner::NearestMine() const {
     game::Mine* nearest = targetMine;
     for (game::Mine* mine : Game::instance->mines) {
-        if (mine && DistanceTo(*mine) < DistanceTo(*nearest)) nearest = mine;
+        if (mine && DistanceBetween(*this, *mine) < DistanceBetween(*this, *nearest)) nearest = mine;
     }
     return *nearest;
 }

@@ -53,7 +53,6 @@ private:
     /// With the gold rush.
     int EffectiveBagSize() const;
     float SwingSpeed() const;
-    float DistanceTo(const game::Mine& mine) const;
     game::Mine& NearestMine() const;
     void Strike(game::Mine& mine);
     void ShowIncome(int amount) const;

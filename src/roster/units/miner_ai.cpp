@@ -3,6 +3,7 @@
 #include "battle/team/mine.h"
 #include "battle/team/team.h"
 #include "match/game.h"
+#include "roster/units/kind_rules.h"
 #include "roster/units/miner.h"
 
 namespace game {
@@ -25,7 +26,7 @@ Mine* MinerAi::ChooseMine() const {
     float chosenDistance = 0;
     for (Mine* mine : Game::instance->mines) {
         if (!mine || !mine->HasGold()) continue;
-        const float distance = glm::distance(Vec2(mine->Position()), Vec2(unit->Position()));
+        const float distance = DistanceBetween(*unit, *mine);
         if ((!chosen || distance < LATER_MINE_ALLOWANCE * chosenDistance) && mine->HasSpaceForMiner(*miner)) {
             chosen = mine;
             chosenDistance = distance;
