@@ -1,10 +1,10 @@
 #include "battle/units/barricade.h"
 #include "engine/physics/body.h"
-#include "match/night_test.h"
 #include "progress/achievements_data.h"
 #include "roster/projectiles/arrow.h"
 #include "roster/undead/conversion_channel.h"
 #include "roster/undead/zombie.h"
+#include "support/night_test.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/widgets.h"
-#include "match/night_test.h"
 #include "progress/achievements_data.h"
+#include "support/night_test.h"
 
 namespace game {
 namespace {

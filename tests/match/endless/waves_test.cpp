@@ -1,6 +1,6 @@
 #include <set>
 
-#include "match/night_test.h"
+#include "support/night_test.h"
 
 namespace game {
 namespace {
