@@ -20,6 +20,11 @@ void Bench::Draw() {
     window.Present();
 }
 
+void Bench::RunFrameInRealTime() {
+    session.Frame(window.WaitForNextFrame());
+    Draw();
+}
+
 void Bench::GoTo(const std::string& scene, bool isDrawn) {
     game::LoadingScreen::LoadLevel(scene);
     while (game::LoadingScreen::IsShowing()) {

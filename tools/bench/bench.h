@@ -20,6 +20,8 @@ public:
     double SecondsToOpen() const { return timeToOpen.count(); }
     /// Draws the frame and waits until the device has finished it.
     void Draw();
+    /// Waits for, runs and draws one frame, as the game does.
+    void RunFrameInRealTime();
     /// Runs frames until the scene is open and the loading screen has gone.
     void GoTo(const std::string& scene, bool isDrawn);
 

@@ -15,16 +15,11 @@ namespace {
 using namespace game;
 using Clock = std::chrono::steady_clock;
 
-/// What a player would wait for the condition: each frame lasts its sixtieth of a second, or as long as it takes.
+/// What a player would wait for the first picture in which the condition holds.
 double SecondsUntil(const std::function<bool()>& condition) {
-    double seconds = 0;
-    while (!condition()) {
-        const Clock::time_point start = Clock::now();
-        Bench::Get().GetPlayer().RunFrames();
-        Bench::Get().Draw();
-        seconds += std::max<double>(Time::FRAME, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return seconds;
+    const Clock::time_point start = Clock::now();
+    while (!condition()) Bench::Get().RunFrameInRealTime();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 double Megabytes(const std::string& statusField) {
@@ -45,6 +40,9 @@ void StartToMainMenu(benchmark::State& state) {
 }
 
 void LoadBattle(benchmark::State& state) {
+    // Or the lateness of whatever came before would count towards the loading screen's least time.
+    const float settled = Time::UnscaledNow() + 3;
+    SecondsUntil([settled] { return Time::UnscaledNow() > settled; });
     for (auto _ : state) {
         Game::levelToLoad = "Level3";
         LoadingScreen::LoadLevel("Game");
