@@ -2,6 +2,7 @@
 
 #include <SDL_keyboard.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -253,11 +254,14 @@ void Script::PrintPlace(std::istream& words) {
     const std::optional<Vec2> point = Player::FindClickPoint(NextName(words));
     if (!point) throw std::runtime_error("no click reaches it");
     fmt::print("{} {}\n", RoundToInt(point->x), RoundToInt(point->y));
+    std::fflush(stdout);
 }
 
 void Script::PrintState(std::istream& words) {
     const nlohmann::json state = GameState();
+    // A line at a time, so that a script reading the driver's output through a pipe sees each state as it comes.
     fmt::print("{}\n", Show(state.at(nlohmann::json::json_pointer(NextName(words)))));
+    std::fflush(stdout);
 }
 
 }  // namespace drive

@@ -4,9 +4,15 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/engine.h"
@@ -44,6 +50,24 @@ SDL_Rect Picture(Vec2 margin) {
     return {RoundToInt(margin.x), RoundToInt(margin.y), RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y)};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The graphics driver's own leaks are reported at exit, when SDL has already unloaded it, so that the report could
+/// not say whose they are. Keeping every library loaded lets the test suppressions name the driver.
+void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepLoadedLibraries() {}
+#endif
+
 }  // namespace
 
 Window::Window(const std::string& title, Vec2 size, Kind kind) {
@@ -74,6 +98,7 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
     if (kind != Kind::OFFSCREEN) SDL_SetWindowMinimumSize(window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
     renderer = SDL_CreateRenderer(window, -1, kind == Kind::OFFSCREEN ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) Fail("The window cannot be drawn on");
+    KeepLoadedLibraries();
     painter.emplace(renderer);
 }
 
