@@ -1,8 +1,14 @@
 #include <unistd.h>
 
+#include <set>
+
 #include "app/session.h"
+#include "battle/sound/sound_settings_data.h"
+#include "progress/chests/daily_chest.h"
 #include "progress/progress_test.h"
 #include "progress/record.h"
+#include "screens/menus/rate_menu.h"
+#include "screens/shop/gems/gem_shop.h"
 
 namespace game {
 namespace {
@@ -11,15 +17,47 @@ using ::testing::ElementsAre;
 using ::testing::StartsWith;
 using Item = ShopData::Item;
 
-const std::vector<std::string> RECORD_KEYS{"campaign0",
-                                           "items",
-                                           "ombrelItemToRedeem",
-                                           "skinData",
-                                           "achievements",
-                                           "tournament",
-                                           "lootBoxSaveData",
-                                           "endlessDeads_units",
-                                           "endlessDeads_unitsSeen"};
+using ChestData = DailyChest::DailyChestData;
+
+constexpr double NOW = 1700000000;
+const std::vector<std::string> RECORD_KEYS{"campaign0",           "campaign1",
+                                           "campaign2",           "campaign10",
+                                           "campaign11",          "items",
+                                           "ombrelItemToRedeem",  "skinData",
+                                           "achievements",        "tournament",
+                                           "lootBoxSaveData",     "owedChestRewards",
+                                           "endlessDeads_units",  "endlessDeads_unitsSeen",
+                                           "currentState",        "timeOfLastUnlock",
+                                           "timeStartedUnlocking"};
+/// The keys that hold numbers and flags.
+const std::vector<std::string> NUMBER_KEYS{"endlessDeads_gold",
+                                           "endlessDeads_statueHealthLost",
+                                           "endlessDeads_hasBarricade",
+                                           "endlessDeads_currentDay",
+                                           "endlessDeads_bestDaysSurvived",
+                                           "endlessDeads_zombiesKilled",
+                                           "endlessDeads_totalZombiesKilled",
+                                           "EndlessDeadDiscovered_ZOMBIE_TANK",
+                                           "hasBeenOpened",
+                                           "isMusicEnabled",
+                                           "isEffectsEnabled",
+                                           "hasSeenPoison",
+                                           "hasSeenTheTutorial",
+                                           "hasSeenTheAmbushTutorial",
+                                           "HasAttemptedToGiveLongTermUserFreeChest",
+                                           "NumberTimesOpenedApp",
+                                           "hasAskedToRate",
+                                           "HasSeenTheTapToPlayAnyLevelNotifications",
+                                           "hasSeenEndlessDeadsIntroBefore",
+                                           "FinishedCampaignGemReward0",
+                                           "AdWatch0",
+                                           "AdWatch4",
+                                           "hasSeenShopWelcome",
+                                           "GooglePlayLogin",
+                                           "IOSLogin",
+                                           "AB_IsInAdTestGroup"};
+const std::set<std::string> DAILY_CHEST_KEYS{"hasBeenOpened", "currentState", "timeOfLastUnlock",
+                                             "timeStartedUnlocking"};
 
 /// The records live in statics, so only another process starts without them.
 void InAnotherRun(const std::function<void()>& run) {
@@ -32,7 +70,7 @@ void InAnotherRun(const std::function<void()>& run) {
 }
 
 void MakeProgress() {
-    WallClock::SetSource([] { return 1700000000.0; });
+    WallClock::SetSource([] { return NOW; });
     CampaignData::SetDifficulty(1);
     CampaignData::Load();
     CampaignData::time = 61.5f;
@@ -56,10 +94,32 @@ void MakeProgress() {
     TournamentData::ProgressToNextRound();
     TournamentData::crownsHard = 3;
     TournamentData::FinishTournament();
+
+    for (int slot : {1, 2, CampaignData::TOURNAMENT_SAVE_SLOT, CampaignData::ENDLESS_DEADS_SAVE_SLOT}) {
+        CampaignData::SetSaveSlot(slot);
+        CampaignData::Load();
+        CampaignData::AddUpgradePoints();
+    }
+    CampaignData::SetSaveSlot(0);
+    CampaignData::Load();
+
+    ChestData chest = ChestData::Load();
+    chest.GetCurrentState();
+    chest.StartUnlocking();
+    EndlessDeadsData::SetGold(650);
+    EndlessDeadsData::SetStatueHealthLost(120.5f);
+    EndlessDeadsData::SetTotalZombiesKilled(40);
+    Store::SetInt("AdWatch4", static_cast<int>(NOW));
 }
 
 void LoadEverything() {
-    CampaignData::Load();
+    for (int slot : {1, 2, CampaignData::TOURNAMENT_SAVE_SLOT, CampaignData::ENDLESS_DEADS_SAVE_SLOT, 0}) {
+        CampaignData::GetSaveSlotProgress(slot);
+        CampaignData::GetSaveSlotDifficulty(slot);
+        CampaignData::GetSaveSlotTime(slot);
+        CampaignData::SetSaveSlot(slot);
+        CampaignData::Load();
+    }
     ShopData::Load();
     SkinData::Load();
     LootBoxData::Load();
@@ -68,6 +128,8 @@ void LoadEverything() {
     TournamentData::Load();
     EndlessDeadsData::_units();
     EndlessDeadsData::_unitsSeen();
+    ChestData::Load().GetCurrentState();
+    SoundSettingsData::Load();
 }
 
 class SavedGame : public ::testing::Test {
@@ -165,31 +227,75 @@ void ExpectValuesInRange() {
     const auto isKind = [](UnitType kind) { return EnumFromInt<UnitType>(static_cast<int>(kind)).has_value(); };
     EXPECT_TRUE(std::ranges::all_of(EndlessDeadsData::_units().units, isKind));
     EXPECT_TRUE(std::ranges::all_of(EndlessDeadsData::_unitsSeen(), isKind));
+    EXPECT_GE(EndlessDeadsData::_gold(), 0);
+    EXPECT_THAT(EndlessDeadsData::_currentDay(), AllOf(Ge(0), Le(9999)));
+    EXPECT_THAT(EndlessDeadsData::_statueHealthLost(), AllOf(Ge(0), Le(LARGEST_COUNT)));
+    for (int count : {EndlessDeadsData::_bestDaysSurvived(), EndlessDeadsData::_zombiesKilled(),
+                      EndlessDeadsData::_totalZombiesKilled(), RateMenu::TimesOpened()}) {
+        EXPECT_GE(count, 0);
+    }
+    EXPECT_GE(ChestData::Load().GetGemCostToSkip(), 0);
+    GemShop::GetSecondsSince5AdsAgo();
 }
+
+/// The value under a key, whatever its kind.
+std::string Stored(const std::string& key) {
+    if (!Store::HasKey(key)) return "absent";
+    if (Store::GetInt(key, 1) == Store::GetInt(key, 2)) return fmt::format("integer {}", Store::GetInt(key));
+    if (Store::GetFloat(key, 1) == Store::GetFloat(key, 2)) return fmt::format("float {}", Store::GetFloat(key));
+    return "text " + Store::GetString(key);
+}
+
+/// Ways to put a value of the wrong kind, or a number out of every range, under a key.
+const std::pair<const char*, std::function<void(const std::string&)>> NUMBERS[] = {
+    {"least integer", [](const std::string& key) { Store::SetInt(key, std::numeric_limits<int>::min()); }},
+    {"largest integer", [](const std::string& key) { Store::SetInt(key, std::numeric_limits<int>::max()); }},
+    {"-1", [](const std::string& key) { Store::SetInt(key, -1); }},
+    {"NaN", [](const std::string& key) { Store::SetFloat(key, std::numeric_limits<float>::quiet_NaN()); }},
+    {"-infinity", [](const std::string& key) { Store::SetFloat(key, -std::numeric_limits<float>::infinity()); }},
+    {"largest float", [](const std::string& key) { Store::SetFloat(key, std::numeric_limits<float>::max()); }},
+};
 
 TEST_F(SavedGame, LoadsWhateverAKeyHoldsAndLeavesTheOtherRecordsAlone) {
     const auto session = Start();
+    std::vector<std::string> keys = RECORD_KEYS;
+    keys.insert(keys.end(), NUMBER_KEYS.begin(), NUMBER_KEYS.end());
     std::map<std::string, std::string> sound;
-    for (const std::string& key : RECORD_KEYS) sound[key] = Store::GetString(key);
+    for (const std::string& key : keys) sound[key] = Stored(key);
+    // The daily chest's keys make one record, which is written whole.
+    const auto isSameRecord = [](const std::string& one, const std::string& other) {
+        return one == other || (DAILY_CHEST_KEYS.contains(one) && DAILY_CHEST_KEYS.contains(other));
+    };
 
-    for (const std::string& key : RECORD_KEYS) {
-        for (const std::string& text : DamagedCopies(sound[key])) {
-            SCOPED_TRACE(key + " = " + text.substr(0, 80));
-            InAnotherRun([&] {
-                Store::SetString(key, text);
-                if (key == "items") Store::SetSecret(key, text);
-                LoadEverything();
-                ExpectValuesInRange();
-                CampaignData::Save();
-                ShopData::Save();
-                SkinData::Save();
-                LootBoxData::Save();
-                AchievementsData::Save();
-                TournamentData::Save();
-                for (const auto& [other, otherText] : sound) {
-                    EXPECT_TRUE(other == key || Store::GetString(other) == otherText) << other;
-                }
+    const auto loadDamaged = [&](const std::string& key, const std::function<void()>& damage) {
+        InAnotherRun([&] {
+            WallClock::SetSource([] { return NOW + 60; });
+            damage();
+            LoadEverything();
+            ExpectValuesInRange();
+            CampaignData::Save();
+            ShopData::Save();
+            SkinData::Save();
+            LootBoxData::Save();
+            AchievementsData::Save();
+            TournamentData::Save();
+            for (const auto& [other, otherValue] : sound) {
+                EXPECT_TRUE(isSameRecord(key, other) || Stored(other) == otherValue) << other << ": " << Stored(other);
+            }
+        });
+    };
+    for (const std::string& key : keys) {
+        const std::string text = Store::GetString(key);
+        for (const std::string& damaged : DamagedCopies(text.empty() ? "{\"a\":[1]}" : text)) {
+            SCOPED_TRACE(key + " = " + damaged.substr(0, 80));
+            loadDamaged(key, [&] {
+                Store::SetString(key, damaged);
+                if (key == "items") Store::SetSecret(key, damaged);
             });
+        }
+        for (const auto& [name, put] : NUMBERS) {
+            SCOPED_TRACE(key + " = " + name);
+            loadDamaged(key, [&] { put(key); });
         }
     }
 }
