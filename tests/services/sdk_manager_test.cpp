@@ -10,6 +10,9 @@ namespace {
 
 using namespace game;
 using platform::HostObject;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// Writes each call down as it would be written in code.
 class FakeActivity : public platform::PublisherActivity, public std::enable_shared_from_this<FakeActivity> {
@@ -22,12 +25,15 @@ public:
             calls += number ? std::to_string(*number) : "'" + std::get<std::string>(argument) + "'";
         }
         calls += ")";
+        if (method == failing && isFaulty) throw std::runtime_error("templates/Host/Interlude.json: parse error");
         if (method == failing || failing == "*") throw platform::CallError("broken");
         if (method == "getSystemService") return shared_from_this();
         return answers[method];
     }
 
     std::string calls, failing;
+    /// Fails by a fault of its own rather than by refusing.
+    bool isFaulty = false;
     std::map<std::string, Value> answers = {{"isShowAdButton", true}};
 };
 
@@ -118,9 +124,14 @@ TEST_F(SdkManagerTest, OnlyTheLatestRequestIsAnsweredAndOnlyOnce) {
 
 TEST_F(SdkManagerTest, AVideoThatCannotBeShownFails) {
     activity->failing = "showRewardVideoAd";
-    Offer("broken");
+    Offer("refused");
     activity->receiver("OnShowVideoSuccessed", "1");
-    EXPECT_EQ(outcomes, "broken lost;");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    activity->isFaulty = true;
+    Offer("broken");
+    EXPECT_EQ(outcomes, "refused lost;broken lost;");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Interlude.json")));
 }
 
 TEST_F(SdkManagerTest, AnAnswerAfterItsSceneHasGoneDoesNothing) {

@@ -15,8 +15,11 @@ std::optional<platform::HostObject::Value> ActivityHandle::TryCall(const std::st
     try {
         if (target) return target->Call(method, arguments);
         LogFailure(method, "the handle is unset");
-    } catch (const std::exception& failure) {
+    } catch (const platform::CallError& failure) {
         LogFailure(method, failure.what());
+    } catch (const std::exception& failure) {
+        // Not a refusal of the host but a fault on our side of it, such as a broken panel: that must be seen.
+        engine::Log::Error("{} failed: {}", method, failure.what());
     }
     return std::nullopt;
 }

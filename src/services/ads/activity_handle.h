@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A guarded handle of an object on the host's side: a failed call goes to the debug log and no further.
+/// A guarded handle of an object on the host's side: a failed call goes to the log and no further, to the debug log
+/// when the host refuses it.
 class ActivityHandle {
 public:
     using Arguments = platform::HostObject::Arguments;
