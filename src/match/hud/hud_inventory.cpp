@@ -70,7 +70,10 @@ void HudInventory::AddCard(ShopData::Item item) {
     copy.SetActive(true);
     copy.SetSiblingIndex(static_cast<int>(bar.Children().size()) - 2);
     itemToButtons[item] = &copy;
-    Card(item).picture->sprite = ShopData::GetItemData(item)->image;
+    InventoryCard& card = Card(item);
+    card.picture->sprite = ShopData::GetItemData(item)->image;
+    // Set once: the mark tells what the card offered when the battle began.
+    card.videoIcon->SetActive(ShopData::GetNumberOfItemInInventory(item) <= 0);
     copy.GetComponent<Button>()->onClick.Add(
         this, [this, item] { UseItem(item); }, "HudInventory.UseItem", EnumName(item));
 }
@@ -85,7 +88,6 @@ void HudInventory::UpdateInventory() {
         const int owned = ShopData::GetNumberOfItemInInventory(item);
         card->SetActive(data.isInGameSpell && (owned > 0 || data.showEvenIfHaveNone));
         Card(item).count->SetText(std::to_string(owned));
-        Card(item).videoIcon->SetActive(owned <= 0);
     }
 }
 
