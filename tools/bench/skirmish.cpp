@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "battle/team/team.h"
@@ -55,6 +56,19 @@ void Reinforce(Team& side, const std::vector<UnitType>& kinds, int strength) {
     }
 }
 
+/// Takes away what the level started the side with, such as its miners, so that only the army is on the field.
+void LeaveOnlyTheArmy(Team& side, const std::vector<UnitType>& kinds) {
+    for (const Ref<Unit>& unit : std::vector(side.units)) {
+        if (unit->type != STATUE && std::ranges::count(kinds, unit->type) == 0) unit->RemoveWithoutKilling();
+    }
+}
+
+/// The side's living units, the statue left out.
+int FightersOf(const Team& side) {
+    return static_cast<int>(
+        std::ranges::count_if(side.units, [](const Unit* unit) { return unit->type != STATUE && !unit->IsDead(); }));
+}
+
 void Battle(benchmark::State& state, const Setup& setup, bool isDrawn) {
     const int strength = static_cast<int>(state.range(0));
     Game::levelToLoad = setup.level;
@@ -64,6 +78,8 @@ void Battle(benchmark::State& state, const Setup& setup, bool isDrawn) {
     // The computer's commander acts only in standard levels.
     Level::instance->levelType = Level::LEVEL_TYPE::ARENA;
     Game::instance->SetCameraPosition(0, 1);
+    LeaveOnlyTheArmy(*Game::instance->friendlyTeam, setup.playerKinds);
+    LeaveOnlyTheArmy(*Game::instance->enemyTeam, setup.computerKinds);
 
     const auto runFrame = [&] {
         Reinforce(*Game::instance->friendlyTeam, setup.playerKinds, strength);
@@ -73,17 +89,23 @@ void Battle(benchmark::State& state, const Setup& setup, bool isDrawn) {
     for (int i = 0; i < WARM_UP_FRAMES; ++i) runFrame();
 
     std::vector<double> milliseconds;
+    // Counted after each frame, when that frame's fallen have not yet been replaced.
+    double playerFighters = 0, computerFighters = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         runFrame();
         if (isDrawn) Bench::Get().Draw();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        playerFighters += FightersOf(*Game::instance->friendlyTeam);
+        computerFighters += FightersOf(*Game::instance->enemyTeam);
     }
     if (Time::Scale() != 1 || Game::instance->hasEnded) state.SkipWithError("the battle did not go on");
 
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["player_units"] = playerFighters / static_cast<double>(milliseconds.size());
+    state.counters["computer_units"] = computerFighters / static_cast<double>(milliseconds.size());
     state.counters["times_real_time"] = {MEASURED_FRAMES * Time::FRAME, benchmark::Counter::kIsRate};
 }
 
