@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/content/preload.h"
 #include "engine/core/paths.h"
@@ -42,7 +44,8 @@ void Engine::Frame(float seconds) {
     FrameBegan()();
     World::RunPostedCalls();
 
-    if (World::SwitchSceneIfReady()) {
+    const bool hasSwitched = World::SwitchSceneIfReady();
+    if (hasSwitched) {
         Preload::Cancel();
         Texture::ResetSharedPageIfFull();
     }
@@ -57,6 +60,10 @@ void Engine::Frame(float seconds) {
     World::RunStarts();
     World::RunLateHooks();
     World::EndFrame();
+    // The last scene is gone by now. Large blocks such as the graphics driver's pictures are cut from the heap's spare
+    // room when they fit there, and the holes that they leave would stay with the process: up to 20 MB, which the next
+    // load's peak came on top of. Handing those pages back takes about a millisecond.
+    if (hasSwitched) malloc_trim(0);
     Store::EndFrame();
     Audio::Update();
     // Here and not in Draw, because rules read the places of widgets and must not depend on being drawn.
