@@ -80,7 +80,8 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
         // Left to itself, SDL would fall back on a driver that shows nothing.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     }
-    // Pictures then go back to the system when freed, instead of leaving holes of many megabytes in the heap.
+    // Pictures that the heap has no room for get mappings of their own, which go back to the system when freed. Those
+    // cut from the heap's spare room are handed back when a scene switch trims it.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     // That also stops this limit from adapting: a software renderer's scratch memory would be returned in each frame.
     mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
