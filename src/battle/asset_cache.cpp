@@ -2,6 +2,8 @@
 
 #include "battle/powers/spell.h"
 #include "battle/units/unit.h"
+#include "common/text_forms.h"
+#include "engine/content/blueprint.h"
 #include "engine/content/schema.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
@@ -15,6 +17,33 @@ constexpr int POOL_SIZE = 10;
 constexpr std::string_view FIGURE_SHEETS = "figures/";
 constexpr std::array EQUIPMENT_SHEETS{"upgrades", "leaf", "frost", "ember", "dusk"};
 
+/// Each template of the folder that can be built; the check reports the others by themselves.
+template <class Visit>
+bool AnyTemplateIn(const char* folder, const Visit& matches) {
+    for (const std::string& name : ListContent(fmt::format("templates/{}", folder))) {
+        const std::string path = fmt::format("{}/{}", folder, name);
+        if (Blueprint::IsBase(path)) continue;
+        try {
+            if (const Object* prefab = Templates::Find(path); prefab && matches(*prefab)) return true;
+        } catch (const ContentError&) {
+        }
+    }
+    return false;
+}
+
+bool IsEffect(std::string_view name) {
+    return AnyTemplateIn("Effects", [name](const Object& prefab) { return prefab.name == name; });
+}
+
+// Content may write a kind in either case.
+bool IsUnitTemplate(std::string_view name) {
+    const std::string kind = LowerCase(std::string(name));
+    return AnyTemplateIn("Units", [&kind](const Object& prefab) {
+        const auto* unit = prefab.GetComponent<Unit>();
+        return unit && LowerCase(EnumName(unit->prefabType)) == kind;
+    });
+}
+
 template <class Map, class Key>
 auto FindIn(const Map& map, const Key& key) {
     const auto found = map.find(key);
@@ -22,6 +51,9 @@ auto FindIn(const Map& map, const Key& key) {
 }
 
 }  // namespace
+
+const NeededName::Kind EFFECT{"effect", &IsEffect};
+const NeededName::Kind UNIT_TEMPLATE{"unit template for the kind", &IsUnitTemplate};
 
 ENGINE_REGISTER(AssetCache);
 

@@ -63,7 +63,7 @@ void Personality::Describe(Schema<Personality>& schema) {
         .Field("statueHealth", &Personality::statueHealth)
         .Field("startingGold", &Personality::startingGold)
         .Field("aiAttackMilitaryPopulationTarget", &Personality::aiAttackMilitaryPopulationTarget)
-        .Field("startingUnits", &Personality::startingUnits)
+        .Named("startingUnits", &Personality::startingUnits, UNIT_TEMPLATE)
         .Field("customUnits", &Personality::customUnits)
         .Field("buildTargets", &Personality::buildTargets)
         .Field("spawnGroups", &Personality::spawnGroups)

@@ -2,6 +2,7 @@
 
 // What nearly every file of the game uses of the engine.
 
+#include "engine/content/needed_name.h"
 #include "engine/content/templates.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"

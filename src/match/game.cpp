@@ -71,8 +71,8 @@ void Game::OnStart() {
     Time::SetScale(0);
     hud->startOfGameScroll->GetObject().SetActive(true);
     hud->startOfGameScroll->Load();
-    star = &Instantiate("Star");
-    enemyStar = &Instantiate("EnemyStar");
+    star = &Instantiate("Star"_template);
+    enemyStar = &Instantiate("EnemyStar"_template);
     CreateTeams();
     InitMines();
     InitBarricades();
@@ -134,7 +134,7 @@ void Game::StartGame() {
     for (UnitType type : level.friendlyTeam.startingUnits) friendlyTeam->BuildUnit(type, true);
     for (UnitType type : level.enemyTeam.startingUnits) enemyTeam->BuildUnit(type, true);
     if (level.levelType != Level::LEVEL_TYPE::STANDARD) return;
-    for (int i = 0; i < difficultyModifers.extraMiners; ++i) enemyTeam->BuildUnit(UnitType::MINER, true);
+    for (int i = 0; i < difficultyModifers.extraMiners; ++i) enemyTeam->BuildUnit(NeededKind<UnitType::MINER>(), true);
 }
 
 void Game::OnStep() {
@@ -182,7 +182,7 @@ void Game::OpenShop() {
 Routine Game::LoadShop() {
     // The cover is drawn once before the shop's content is built.
     co_await NextFrame();
-    Instantiate("shopPrefab/Shop");
+    Instantiate("shopPrefab/Shop"_template);
     hud->GetComponent<Canvas>()->receivesInput = false;
 }
 
@@ -222,7 +222,7 @@ void Game::StatueFall() {
     }
     Statue* statue = winningTeam->enemyTeam->statue;
     if (!statue || !statue->GetObject().IsActive()) return;
-    Object& effect = AssetCache::GetEffect("StatueDeath");
+    Object& effect = AssetCache::GetEffect("StatueDeath"_effect);
     const Vec3 foot = statue->Position();
     effect.SetPosition({statue->GetComponent<Collider>()->Bounds().Center().x, foot.y, foot.z});
     SetRenderLayer(effect);

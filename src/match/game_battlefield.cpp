@@ -155,7 +155,7 @@ void Game::InitMinesForGoldRush() {
 
 void Game::InitMine(Team& team, float x, float depthFraction) {
     const float y = DepthY(depthFraction);
-    Object& mine = Instantiate("Mine");
+    Object& mine = Instantiate("Mine"_template);
     mine.SetPosition({x + team.GetXOffsetFromY(x, y), y, 0});
     mines.push_back(mine.GetComponent<Mine>());
 }
@@ -170,7 +170,7 @@ void Game::InitBarricades() {
 }
 
 void Game::InitBarricade() {
-    auto* barricade = Unit::CreateUnit(UnitType::BARRICADE).GetComponent<Barricade>();
+    auto* barricade = Unit::CreateUnit(NeededKind<UnitType::BARRICADE>()).GetComponent<Barricade>();
     barricade->GetObject().SetPosition({MidpointOfStatues(), DepthY(0.5f), 0});
     barricade->GetObject().SetLocalScale({-1, 1});
     barricade->Init(nullptr);

@@ -191,9 +191,11 @@ void UserInterface::HandleDebugKeys() {
         if (!Input::KeyHeld(key)) return false;
         return debugKeyDown = true;
     };
-    constexpr std::pair<Key, UnitType> BUILD_KEYS[] = {
-        {Key::DIGIT_1, UnitType::ZUDIREDUVE}, {Key::DIGIT_2, UnitType::ARCHER}, {Key::DIGIT_3, UnitType::VORIDADA},
-        {Key::DIGIT_4, UnitType::RAZEREVA},   {Key::DIGIT_5, UnitType::GIANT},  {Key::DIGIT_6, UnitType::GIANT_BOSS}};
+    using enum UnitType;
+    const std::pair<Key, UnitType> BUILD_KEYS[] = {
+        {Key::DIGIT_1, NeededKind<ZUDIREDUVE>()}, {Key::DIGIT_2, NeededKind<ARCHER>()},
+        {Key::DIGIT_3, NeededKind<VORIDADA>()},   {Key::DIGIT_4, NeededKind<RAZEREVA>()},
+        {Key::DIGIT_5, NeededKind<GIANT>()},      {Key::DIGIT_6, NeededKind<GIANT_BOSS>()}};
     Game& game = *Game::instance;
     for (const auto& [key, type] : BUILD_KEYS) {
         if (pressed(key)) game.enemyTeam->BuildUnit(type, true);

@@ -138,7 +138,7 @@ void CampaignData::InitUpgrades() {
 }
 
 void CampaignData::Load() {
-    if (!isLoaded) data = &LoadCatalogue<CampaignData>("CampaignData");
+    if (!isLoaded) data = &LoadCatalogue<CampaignData>("CampaignData"_template);
     InitUpgrades();
 
     // Every unit that is made asks for its upgrades, so the text is parsed only when it has changed.

@@ -39,7 +39,7 @@ Routine LoadingScreen::ReleaseAfter(float minimumLoadingTime) {
 
 void LoadingScreen::Init() {
     if (!instance) {
-        Object& cover = Instantiate("LoadingScreen");
+        Object& cover = Instantiate("LoadingScreen"_template);
         cover.KeepAcrossScenes();
         instance = cover.GetComponent<LoadingScreen>();
     }

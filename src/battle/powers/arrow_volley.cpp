@@ -37,7 +37,7 @@ void ArrowVolley::OnStep() {
 }
 
 void ArrowVolley::SpawnArrow() {
-    Object& object = AssetCache::GetEffect("VolleyArrow");
+    Object& object = AssetCache::GetEffect("VolleyArrow"_effect);
     object.SetParent(nullptr);
     Arrow& arrow = *object.GetComponent<Arrow>();
     arrow.damage = team->IsPlayerSide() ? damage : damage * COMPUTER_DAMAGE_FACTOR;

@@ -13,15 +13,15 @@ ENGINE_REGISTER(SummonGoldenVoridada);
 ENGINE_REGISTER(SummonElite);
 ENGINE_REGISTER(SummonGiant);
 
-SpawnRidud::SpawnRidud() : Summons("", {RIDUD}) {}
+SpawnRidud::SpawnRidud() : Summons("", NeededKinds<RIDUD>()) {}
 
-SummonGoldenVoridada::SummonGoldenVoridada() : Summons("GoldenVoridada", {VORIDADA_GOLD}) {}
+SummonGoldenVoridada::SummonGoldenVoridada() : Summons("GoldenVoridada", NeededKinds<VORIDADA_GOLD>()) {}
 
 SummonElite::SummonElite()
-    : Summons("SummonElite", {VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE, ARCHER_ELITE,
-                              ARCHER_ELITE, ARCHER_ELITE, ARCHER_ELITE}) {}
+    : Summons("SummonElite", NeededKinds<VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE, ARCHER_ELITE,
+                                         ARCHER_ELITE, ARCHER_ELITE, ARCHER_ELITE>()) {}
 
-SummonGiant::SummonGiant() : Summons("", {GIANT_LEADER}) {}
+SummonGiant::SummonGiant() : Summons("", NeededKinds<GIANT_LEADER>()) {}
 
 void Summons::OnStart() {
     Spell::OnStart();

@@ -46,7 +46,7 @@ void TurretPower::OnFrame() {
     turret->SetTrigger("Fire");
     const float rate =
         team->IsPlayerSide() ? turretAttackDamage : std::trunc(turretAttackDamage * COMPUTER_DAMAGE_FACTOR);
-    AssetCache::GetEffect("LazerBeam").GetComponent<LazerBeam>()->Init(target, rate, *team);
+    AssetCache::GetEffect("LazerBeam"_effect).GetComponent<LazerBeam>()->Init(target, rate, *team);
     lastShootTime = Time::Now();
 }
 

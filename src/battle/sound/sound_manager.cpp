@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr const char* TEMPLATE = "SoundManager";
+constexpr const char* TEMPLATE = "SoundManager"_template;
 
 Vec3 CameraPosition() {
     const Camera* camera = Camera::Main();

@@ -22,7 +22,7 @@ float RowY(int archer) {
 
 CastleArchers::CastleArchers(Team& owner) : team(owner) {
     for (int i = 0; i < NUM_CASTLE_ARCHERS; ++i) {
-        auto& archer = dynamic_cast<Archer&>(Unit::CreateUnit(UnitType::ARCHER));
+        auto& archer = dynamic_cast<Archer&>(Unit::CreateUnit(NeededKind<UnitType::ARCHER>()));
         archer.ApplySkeletonSkin(team);
         archer.Init(&team);
         archers.emplace_back(&archer);

@@ -51,7 +51,7 @@ void Barricade::Kill(bool, int, bool) {
     healthBar->SetShown(false);
     GetObject().SetActive(false);
     SoundManager::PlayRandomSound("BarricadeDestroy", Position());
-    AssetCache::GetEffectAt("BarricadeDust", {X(), Y(), Game::BATTLEFIELD_BOTTOM});
+    AssetCache::GetEffectAt("BarricadeDust"_effect, {X(), Y(), Game::BATTLEFIELD_BOTTOM});
     StoneParticleSystem* chips = StoneParticleSystem::instance;
     for (int i = 0; chips && i < COLLAPSE_BURSTS; ++i) {
         const float x = X() + CosmeticRandom().Range(-0.5f, 0.5f);

@@ -46,7 +46,7 @@ void HealthTick::ForEachText(Visit visit) {
 }
 
 HealthTick& HealthTick::Show(int direction, Vec3 position, int amount, DisplayType type, float percentOfTotal) {
-    HealthTick& tick = *AssetCache::GetEffect("HealthTick").GetComponent<HealthTick>();
+    HealthTick& tick = *AssetCache::GetEffect("HealthTick"_effect).GetComponent<HealthTick>();
     tick.init(direction, position, std::to_string(amount), type, false, percentOfTotal);
     return tick;
 }

@@ -1,5 +1,6 @@
 #include "battle/units/main_statue.h"
 
+#include "battle/asset_cache.h"
 #include "engine/content/schema.h"
 #include "match/game.h"
 #include "progress/shop/skin_data.h"
@@ -71,7 +72,7 @@ void MainStatue::SetupSkinSash() {
 void MainStatue::OnStep() {
     if (isAllSameSkin && team) {
         if (Time::Now() - lastSashIncomeUpdate > passiveSashIncomeAwardPeriod) {
-            Pay(SASH_INCOME, "GoldIncomeSash", SASH_TEXT_RAISE);
+            Pay(SASH_INCOME, "GoldIncomeSash"_effect, SASH_TEXT_RAISE);
             lastSashIncomeUpdate = Time::Now();
         }
         if (health < maxHealth && Time::Now() - lastSashHealTime > sashHealPeriod) {

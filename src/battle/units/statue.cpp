@@ -71,7 +71,7 @@ void Statue::OnStep() {
     if (!team || !isPassiveIncomeEnabled || Time::Now() - lastPassiveIncomeTime <= passiveIncomeAwardPeriod) return;
     const float perSecond = passiveIncomePerSecond +
                             passiveIncomeUpgradePerLevel * CampaignData::GetUpgradeLevel(CampaignData::U_STATUE_INCOME);
-    Pay(static_cast<int>(std::floor(perSecond * passiveIncomeAwardPeriod)), "GoldIncome", 0);
+    Pay(static_cast<int>(std::floor(perSecond * passiveIncomeAwardPeriod)), "GoldIncome"_effect, 0);
     lastPassiveIncomeTime = Time::Now();
 }
 

@@ -199,7 +199,7 @@ void Unit::SlamGround() {
     if (IsPlaying("Giant-Stomp")) reach = 0.7f;
     SoundManager::PlayRandomSound("GiantThump", Position(),
                                   {.volume = 0.6f, .priority = 100, .group = SoundGroup::DUCK1});
-    Object& slam = AssetCache::GetEffect("GroundSlam").GetComponentInChildren<GroundSlam>()->GetObject();
+    Object& slam = AssetCache::GetEffect("GroundSlam"_effect).GetComponentInChildren<GroundSlam>()->GetObject();
     slam.SetPosition({X() + directionFacing * reach, Y(), Y()});
 }
 

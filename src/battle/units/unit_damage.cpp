@@ -221,7 +221,7 @@ void Unit::ShowHit(float amount, float direction, const Unit* inflictor, DAMAGE_
                      amount / maxHealth);
     if (!inflictor) return;
     if (!IsStructure()) {
-        AssetCache::GetEffectAt("Blood", {X(), Y(), Y()});
+        AssetCache::GetEffectAt("Blood"_effect, {X(), Y(), Y()});
     } else if (StoneParticleSystem* chips = StoneParticleSystem::instance) {
         chips->EmitAt({X(), Y(), Y()});
     }

@@ -68,7 +68,7 @@ void Unit::SetStar(bool isSelected) {
 
 void Unit::SelectedUnit() {
     SoundManager::PlayAtCamera("UnitSelected");
-    Object& ring = AssetCache::GetEffect(IsHugeGiant() ? "UnitSelectLarge" : "UnitSelect");
+    Object& ring = AssetCache::GetEffect(IsHugeGiant() ? "UnitSelectLarge"_effect : "UnitSelect"_effect);
     ring.SetParent(&GetObject());
     ring.SetPosition(Position());
     if (IsInStandAnimation()) PlayAnimation(unitSelectedAnimation, false);
@@ -80,7 +80,7 @@ void Unit::CreateHealthBar() {
 }
 
 HealthBar& Unit::AttachHealthBar(Vec2 position, float scale) {
-    Object& canvas = Instantiate("HealthBarCanvas", &GetObject());
+    Object& canvas = Instantiate("HealthBarCanvas"_template, &GetObject());
     // On a mirrored owner it still fills from the left.
     canvas.SetLocalScale(canvas.LocalScale() * Vec2(Sign(GetObject().LocalScale().x), 1) * scale);
     canvas.SetPosition(Vec3(position, 0));
@@ -110,7 +110,7 @@ Vec3 Unit::FloatingTextPosition() const {
 }
 
 void Unit::ShowBlockTick(std::string_view term) {
-    AssetCache::ShowTextEffect("BlockTick", FloatingTextPosition(), Translations::GetOrTerm(term));
+    AssetCache::ShowTextEffect("BlockTick"_effect, FloatingTextPosition(), Translations::GetOrTerm(term));
 }
 
 void Unit::RemoveAllArrows() {

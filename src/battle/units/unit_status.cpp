@@ -37,7 +37,7 @@ void Unit::UpdateBurn() {
 void Unit::Slow() {
     slowStartTime = Time::Now();
     hasBeenSlowed = true;
-    AssetCache::GetEffectAt("SnowFlake", Position() + Vec3(0, 1, 0));
+    AssetCache::GetEffectAt("SnowFlake"_effect, Position() + Vec3(0, 1, 0));
 }
 
 void Unit::UpdateSlow() {

@@ -1,6 +1,7 @@
 #include "engine/content/builder.h"
 
 #include "engine/content/blueprint.h"
+#include "engine/content/problems.h"
 #include "engine/content/templates.h"
 #include "engine/scene/world.h"
 
@@ -59,7 +60,7 @@ std::unique_ptr<Object> Builder::MakeTree(const Blueprint& blueprint, Object* pa
 }
 
 // A second pass, because a field may name any object of the tree.
-void Builder::ReadFields(Object& object, const Object* original) {
+void Builder::ReadFields(Object& object, const Object* original, bool isPart) {
     const Blueprint& blueprint = *object.blueprint;
     const ReadContext context{blueprint.file, &object, original};
     for (std::size_t i = 0; i < blueprint.components.size(); ++i) {
@@ -67,19 +68,27 @@ void Builder::ReadFields(Object& object, const Object* original) {
         Component& component = *object.components[i];
         void* target = part.type->fromComponent(&component);
         Value(part.fields, context).ForEachMember([&](const std::string& key, const Value& value) {
-            if (key == "enabled") {
-                Read(value, component.isEnabled);
-            } else {
-                part.type->ReadField(target, key, value);
+            try {
+                if (key == "enabled") {
+                    Read(value, component.isEnabled);
+                } else {
+                    part.type->ReadField(target, key, value);
+                }
+            } catch (const UnknownNameError& error) {
+                // Not a mistake of a template that is only a part of others: each of them checks it in its place.
+                if (isPart || !Problems::NoteFieldMistake(component, error)) throw;
+            } catch (const ContentError& error) {
+                // The content check goes on reading, so that one mistake does not hide the next.
+                if (!Problems::NoteFieldMistake(component, error)) throw;
             }
         });
     }
-    for (Object* child : object.children) ReadFields(*child, original);
+    for (Object* child : object.children) ReadFields(*child, original, isPart);
 }
 
 std::unique_ptr<Object> Builder::Build(const Blueprint& blueprint, const Object* original) {
     std::unique_ptr<Object> object = MakeTree(blueprint, nullptr);
-    ReadFields(*object, original);
+    ReadFields(*object, original, false);
     return object;
 }
 
@@ -107,7 +116,7 @@ Object* Builder::FindTemplate(std::string_view path) {
     // Filed before its fields are read, because templates may name one another.
     const auto entry = templates.emplace(path, MakeTree(Blueprint::OfTemplate(path), nullptr)).first;
     try {
-        ReadFields(*entry->second, nullptr);
+        ReadFields(*entry->second, nullptr, Blueprint::IsExtended(path));
     } catch (...) {
         templates.erase(entry);
         throw;

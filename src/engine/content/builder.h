@@ -29,7 +29,8 @@ public:
 private:
     static std::unique_ptr<Object> Build(const Blueprint& blueprint, const Object* original);
     static std::unique_ptr<Object> MakeTree(const Blueprint& blueprint, Object* parent);
-    static void ReadFields(Object& object, const Object* original);
+    /// `isPart`: the object is a template that others extend, so a name that it cannot find is no mistake of its own.
+    static void ReadFields(Object& object, const Object* original, bool isPart);
 };
 
 /// The nearest object that `matches`, searching outwards from the one being read; none when there is none.

@@ -36,18 +36,27 @@ bool IsSoundGroup(std::string_view group) {
     return group.empty() || groups.contains(group);
 }
 
-void CheckEach(const Value& value, bool (*exists)(std::string_view), const char* kind,
-               std::vector<std::string>& lines) {
+const NeededName::Kind TERM_OR_NONE{"term", &IsTerm};
+const NeededName::Kind SOUND_GROUP{"sound group", &IsSoundGroup};
+
+void CheckEach(const Value& value, const NeededName::Kind& kind, std::vector<std::string>& lines) {
     if (value.IsList()) {
-        for (std::size_t i = 0; i < value.Size(); ++i) CheckEach(value[i], exists, kind, lines);
+        for (std::size_t i = 0; i < value.Size(); ++i) CheckEach(value[i], kind, lines);
         return;
     }
-    if (!value.IsString() || exists(value.As<std::string>())) return;
+    if (!value.IsString() || kind.exists(value.As<std::string>())) return;
     try {
-        value.Fail(fmt::format("there is no {} \"{}\"", kind, value.As<std::string>()));
+        value.Fail(fmt::format("there is no {} \"{}\"", kind.noun, value.As<std::string>()));
     } catch (const ContentError& error) {
         lines.emplace_back(error.what());
     }
+}
+
+// A mistake that comes to light in another file, such as the skeleton that a unit wears, already says where it is.
+// Left without the place of the check that met it, it is reported once however many files use that one.
+bool SaysWhere(std::string_view line) {
+    const auto end = line.find(": ");
+    return end != std::string_view::npos && line.substr(0, end).ends_with(".json");
 }
 
 template <class Work>
@@ -74,11 +83,22 @@ void Problems::RequireSoundGroup(std::string_view group) {
 }
 
 void Problems::CheckTerms(const Value& value) {
-    if (current) CheckEach(value, IsTerm, "term", current->lines);
+    CheckNames(value, TERM_OR_NONE);
 }
 
 void Problems::CheckSoundGroups(const Value& value) {
-    if (current) CheckEach(value, IsSoundGroup, "sound group", current->lines);
+    CheckNames(value, SOUND_GROUP);
+}
+
+void Problems::CheckNames(const Value& value, const NeededName::Kind& kind) {
+    if (current) CheckEach(value, kind, current->lines);
+}
+
+bool Problems::NoteFieldMistake(const Component& component, const ContentError& mistake) {
+    if (!current) return false;
+    current->lines.emplace_back(mistake.what());
+    current->misread.insert(&component);
+    return true;
 }
 
 bool Problems::AddCheck(void (*check)(Problems&)) {
@@ -88,15 +108,25 @@ bool Problems::AddCheck(void (*check)(Problems&)) {
 
 void Problems::CheckObject(const Object& object, const std::string& file) {
     for (const auto& component : object.Components()) {
+        if (misread.contains(component.get())) continue;
         where = fmt::format("{}: {}: {}", file, object.Path(), Builder::TypeName(*component));
         try {
             component->Check(*this);
         } catch (const std::exception& error) {
-            Add(error.what());
+            if (SaysWhere(error.what())) {
+                lines.emplace_back(error.what());
+            } else {
+                Add(error.what());
+            }
         }
     }
     where.clear();
     for (const Object* child : object.Children()) CheckObject(*child, file);
+}
+
+void Problems::Forget(const Object& object) {
+    for (const auto& component : object.Components()) misread.erase(component.get());
+    for (const Object* child : object.Children()) Forget(*child);
 }
 
 // A template that others extend is checked as a part of them too, so by itself it need not be whole.
@@ -120,10 +150,15 @@ std::vector<std::string> Problems::FindAll() {
     problems.Require(!scenes.empty(), "there are no scenes");
     for (const std::string& path : templates) Collect(lines, [&] { Blueprint::OfTemplate(path); });
     for (const std::string& name : scenes) {
-        Collect(lines, [&] { problems.CheckObject(*Builder::BuildScene(name), "scenes/" + name + ".json"); });
+        Collect(lines, [&] {
+            const std::unique_ptr<Object> scene = Builder::BuildScene(name);
+            problems.CheckObject(*scene, "scenes/" + name + ".json");
+            problems.Forget(*scene);
+        });
     }
     for (const std::string& path : templates) Collect(lines, [&] { problems.CheckFile(path); });
     for (const auto check : ExtraChecks()) Collect(lines, [&] { check(problems); });
+    Collect(lines, [&] { NeededName::CheckAll(problems); });
 
     current = nullptr;
     std::set<std::string> seen;

@@ -69,6 +69,16 @@ public:
         return CheckedField(name, member, &Problems::CheckSoundGroups);
     }
 
+    /// A name, or list of names, of some kind that the content check looks up, such as a kind of unit.
+    template <class F, class Owner>
+    Schema& Named(const char* name, F Owner::*member, const NeededName::Kind& kind) {
+        info.fields[name] = [member, &kind](void* target, const Value& value) {
+            Read(value, static_cast<T*>(target)->*member);
+            Problems::CheckNames(value, kind);
+        };
+        return *this;
+    }
+
     /// A field with a reading of its own.
     Schema& Custom(const char* name, void (*read)(T&, const Value&)) {
         info.fields[name] = [read](void* target, const Value& value) { read(*static_cast<T*>(target), value); };

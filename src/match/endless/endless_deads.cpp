@@ -41,15 +41,15 @@ struct Starter {
     /// From the statue.
     Vec2 offset;
 };
-const Starter FIRST_ARMY[]{{UnitType::MINER, {2, 0}},
-                           {UnitType::VORIDADA_BRENNIC, {4, 0}},
-                           {UnitType::ARCHER, {3, 1}},
-                           {UnitType::ZUDIREDUVE_ENDLESS_DEADS, {3, -1}}};
+const Starter FIRST_ARMY[]{{NeededKind<UnitType::MINER>(), {2, 0}},
+                           {NeededKind<UnitType::VORIDADA_BRENNIC>(), {4, 0}},
+                           {NeededKind<UnitType::ARCHER>(), {3, 1}},
+                           {NeededKind<UnitType::ZUDIREDUVE_ENDLESS_DEADS>(), {3, -1}}};
 const Vec2 FALLEN_MAGE_OFFSET{-2, -0.9f};
 
 void LayFallenMage(Vec3 position) {
     constexpr float AT_ONCE = 10000;
-    Unit& mage = AssetCache::GetUnit(UnitType::RAZEREVA);
+    Unit& mage = AssetCache::GetUnit(NeededKind<UnitType::RAZEREVA>());
     mage.SetEnabled(false);
     mage.GetComponent<Body>()->SetKinematic(true);
     for (Collider* collider : mage.GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
@@ -97,7 +97,7 @@ int CostOfBuildQueue() {
 ENGINE_REGISTER(EndlessDeads);
 
 void EndlessDeads::WaveUnit::Describe(Schema<WaveUnit>& schema) {
-    schema.Field("unitType", &WaveUnit::unitType)
+    schema.Named("unitType", &WaveUnit::unitType, UNIT_TEMPLATE)
         .Field("value", &WaveUnit::value)
         .Field("levelBeforeCanBeSeen", &WaveUnit::levelBeforeCanBeSeen)
         .Field("maxNumber", &WaveUnit::maxNumber);
@@ -179,7 +179,7 @@ void EndlessDeads::OnFrame() {
 
 void EndlessDeads::AnswerDevelopmentKeys() {
     if (Input::KeyDown(Key::M)) Win();
-    if (Input::KeyDown(Key::O)) BuildUnit(UnitType::ZOMBIE_RISER);
+    if (Input::KeyDown(Key::O)) BuildUnit(NeededKind<UnitType::ZOMBIE_RISER>());
     if (Input::KeyDown(Key::P)) SpawnUnit(UnitType::ZOMBIE_VOSS);
 }
 

@@ -101,7 +101,7 @@ void EndlessDeads::LightningBurst() {
 
 void EndlessDeads::LightningStrike() {
     SoundManager::PlayAtCamera("Thunder", {.priority = 50, .group = SoundGroup::DUCK2});
-    Object& effect = AssetCache::GetEffect("Lightning");
+    Object& effect = AssetCache::GetEffect("Lightning"_effect);
     effect.SetParent(&Camera::Main()->GetObject(), false);
     effect.SetLocalPosition(Vec3(0));
     for (LightningBolt* bolt : effect.GetComponentsInChildren<LightningBolt>()) {

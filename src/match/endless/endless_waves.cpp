@@ -18,13 +18,14 @@ using enum UnitType;
 using Kinds = EndlessDeads::Kinds;
 
 // Each set adds kinds to the one before it.
-const Kinds UP_TO_THROWERS{ZOMBIE, ZOMBIE_RISER, ZOMBIE_THROWER};
-const Kinds UP_TO_CRAWLERS{ZOMBIE, ZOMBIE_RISER, ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER};
-const Kinds UP_TO_RUNNERS{ZOMBIE, ZOMBIE_RUNNER, ZOMBIE_RISER, ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER};
-const Kinds UP_TO_TANKS{ZOMBIE, ZOMBIE_TANK, ZOMBIE_RUNNER, ZOMBIE_RISER, ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER};
-const Kinds UP_TO_LEADERS{ZOMBIE_LEADER, ZOMBIE_TANK_LEADER,   ZOMBIE,        ZOMBIE_TANK, ZOMBIE_RUNNER,
-                          ZOMBIE_RISER,  ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER};
-const Kinds LEADERS{ZOMBIE_LEADER, ZOMBIE_TANK_LEADER};
+const Kinds UP_TO_THROWERS = NeededKinds<ZOMBIE, ZOMBIE_RISER, ZOMBIE_THROWER>();
+const Kinds UP_TO_CRAWLERS = NeededKinds<ZOMBIE, ZOMBIE_RISER, ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER>();
+const Kinds UP_TO_RUNNERS = NeededKinds<ZOMBIE, ZOMBIE_RUNNER, ZOMBIE_RISER, ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER>();
+const Kinds UP_TO_TANKS =
+    NeededKinds<ZOMBIE, ZOMBIE_TANK, ZOMBIE_RUNNER, ZOMBIE_RISER, ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER>();
+const Kinds UP_TO_LEADERS = NeededKinds<ZOMBIE_LEADER, ZOMBIE_TANK_LEADER, ZOMBIE, ZOMBIE_TANK, ZOMBIE_RUNNER,
+                                        ZOMBIE_RISER, ZOMBIE_RISER_CRAWLER, ZOMBIE_THROWER>();
+const Kinds LEADERS = NeededKinds<ZOMBIE_LEADER, ZOMBIE_TANK_LEADER>();
 
 constexpr std::array DAYS_WITH_EXTRAS{1, 2, 4, 6, 8};
 constexpr int RATING_PER_EXTRA = 10;
@@ -49,7 +50,7 @@ Kinds KindsOfLateNight(int day) {
 
 Kinds KindsOfNight(int day) {
     switch (day) {
-        case 0: return {ZOMBIE};
+        case 0: return {NeededKind<ZOMBIE>()};
         case 1: return EndlessDeads::PickUnseen(UP_TO_THROWERS);
         case 2: return EndlessDeads::PickUnseen(UP_TO_CRAWLERS);
         case 3: return UP_TO_CRAWLERS;
@@ -62,7 +63,7 @@ Kinds KindsOfNight(int day) {
         }
         case 8:
         case 10: return EndlessDeads::PickThree(UP_TO_TANKS);
-        case 9: return Joined(EndlessDeads::PickThree(UP_TO_TANKS), {ZOMBIE_VOSS});
+        case 9: return Joined(EndlessDeads::PickThree(UP_TO_TANKS), {NeededKind<ZOMBIE_VOSS>()});
         case 11: {
             const Kinds followers = EndlessDeads::PickThree(UP_TO_TANKS);
             return Joined(followers, EndlessDeads::PickUnseen(LEADERS));
@@ -201,7 +202,7 @@ Unit& EndlessDeads::RiserSpawn(bool insideFriendlyArmy) {
     riser.GetObject().SetPosition({x, y, riser.Position().z});
     riser.FaceDirection(-1);
 
-    AssetCache::GetEffectAt("DirtRise", riser.Position() + Vec3(0, 0.1f, y - 0.1f));
+    AssetCache::GetEffectAt("DirtRise"_effect, riser.Position() + Vec3(0, 0.1f, y - 0.1f));
     SoundManager::PlayRandomSound("DeadsRiseDirt", Position());
     riser.KnockBackAroundRise();
     return riser;

@@ -113,7 +113,7 @@ void AmbushLevel::SkipTutorial() {
     constexpr int GOLD = 400;
     HideSkip();
     Player().gold += GOLD;
-    BuildUnits(Player(), {UnitType::ZUDIREDUVE, UnitType::ZUDIREDUVE});
+    BuildUnits(Player(), NeededKinds<UnitType::ZUDIREDUVE, UnitType::ZUDIREDUVE>());
     EnterAmbush();
 }
 

@@ -100,7 +100,7 @@ void GiantBossLevel::MoveCameraToFocusOnGiant() {
 }
 
 void GiantBossLevel::SpawnVoridada() {
-    voridada = &Unit::CreateUnit(UnitType::VORIDADA);
+    voridada = &Unit::CreateUnit(NeededKind<UnitType::VORIDADA>());
     HoldStill(*voridada);
     voridada->GetObject().SetPosition({giant->X() - Game::ScreenWidth(), giant->Y(), 0});
     voridada->team = &lesson::Player();
@@ -148,7 +148,7 @@ void GiantBossLevel::WaitForAnimationToPlayOut() {
     const float seconds = TimeInStep();
     if (seconds > DEATH_CRY) PlayCue(Cue::DEATH);
     if (seconds > GRAB_ENDS) {
-        Instantiate("FadeOutIn");
+        Instantiate("FadeOutIn"_template);
         Enter(&GiantBossLevel::FadeOut);
     } else if (seconds > ZOOM_BEGINS) {
         ZoomOnVoridada();

@@ -213,7 +213,7 @@ void GiantBossLevel::BackgroundParticleChange() {
 void GiantBossLevel::SpawnGiant() {
     // It waits out of sight until its swing has been posed.
     constexpr float OUT_OF_SIGHT = 10, AT_THE_GATE = 2, POSING_SECONDS = 0.1f;
-    giant = &Computer().BuildUnit(UnitType::GIANT_BOSS, false);
+    giant = &Computer().BuildUnit(NeededKind<UnitType::GIANT_BOSS>(), false);
     giant->FaceDirection(-1);
     giant->skeletonAnimation->GetSkeleton().flipX = true;
     giant->Attack();

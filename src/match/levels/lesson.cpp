@@ -65,7 +65,7 @@ void PlayMusic(const AudioClip* clip, bool loop) {
     source.Play();
 }
 
-void BuildUnits(Team& side, std::initializer_list<UnitType> types) {
+void BuildUnits(Team& side, const std::vector<UnitType>& types) {
     for (const UnitType type : types) side.BuildUnit(type, true);
 }
 

@@ -29,7 +29,7 @@ void MarkAsSeen(const char* seenKey);
 /// Replaces the battle's music.
 void PlayMusic(const AudioClip* clip, bool loop);
 /// Spawns the units at once; they count against the population.
-void BuildUnits(Team& side, std::initializer_list<UnitType> types);
+void BuildUnits(Team& side, const std::vector<UnitType>& types);
 /// Requires each of the messages' terms.
 void CheckMessages(Problems& problems, std::span<const char* const> terms);
 

@@ -59,7 +59,7 @@ void Level::PlaceStatuesAndWalls() {
     game.enemyStatue->SetHealth(enemyTeam.statueHealth);
     game.friendlyStatue->SetHealth(friendlyTeam.statueHealth);
 
-    const Object& wall = Templates::Get("Wall");
+    const Object& wall = Templates::Get("Wall"_template);
     game.friendlyWall = &PlaceBeforeCastle(wall, 1, WALL_DISTANCE, WALL_Z);
     game.enemyWall = &PlaceBeforeCastle(wall, -1, WALL_DISTANCE, WALL_Z);
 }

@@ -29,7 +29,7 @@ void CheckSide(const Level::TeamVariables& side, Problems& problems) {
     problems.Require(side.statue && side.statue->GetComponent<Statue>(), "each side needs a statue");
     problems.Require(side.statueHealth > 0, "each side needs a statueHealth above 0");
 
-    const auto* miner = Templates::FindComponent<Miner>("Units/Miner");
+    const auto* miner = Templates::FindComponent<Miner>("Units/Miner"_template);
     for (const Level::UnitOverrides& custom : side.customUnits) {
         CheckEquipment(custom, problems);
         if (!miner || custom.unit != UnitType::MINER) continue;
@@ -43,7 +43,7 @@ void CheckSide(const Level::TeamVariables& side, Problems& problems) {
 ENGINE_REGISTER(Level);
 
 void Level::UnitOverrides::Describe(Schema<UnitOverrides>& schema) {
-    schema.Field("unit", &UnitOverrides::unit)
+    schema.Named("unit", &UnitOverrides::unit, UNIT_TEMPLATE)
         .Field("slot_helm", &UnitOverrides::slot_helm)
         .Field("slot_weapon", &UnitOverrides::slot_weapon)
         .Field("slot_quiver", &UnitOverrides::slot_quiver)
@@ -56,11 +56,12 @@ void Level::UnitOverrides::Describe(Schema<UnitOverrides>& schema) {
 }
 
 void Level::AiBuildTarget::Describe(Schema<AiBuildTarget>& schema) {
-    schema.Field("unitType", &AiBuildTarget::unitType).Field("numberOfUnit", &AiBuildTarget::numberOfUnit);
+    schema.Named("unitType", &AiBuildTarget::unitType, UNIT_TEMPLATE)
+        .Field("numberOfUnit", &AiBuildTarget::numberOfUnit);
 }
 
 void Level::SpawnGroup::Describe(Schema<SpawnGroup>& schema) {
-    schema.Field("time", &SpawnGroup::time).Field("units", &SpawnGroup::units);
+    schema.Field("time", &SpawnGroup::time).Named("units", &SpawnGroup::units, UNIT_TEMPLATE);
 }
 
 void Level::TeamVariables::Describe(Schema<TeamVariables>& schema) {
@@ -68,8 +69,8 @@ void Level::TeamVariables::Describe(Schema<TeamVariables>& schema) {
         .Field("statueHealth", &TeamVariables::statueHealth)
         .Field("startingGold", &TeamVariables::startingGold)
         .Field("aiAttackMilitaryPopulationTarget", &TeamVariables::aiAttackMilitaryPopulationTarget)
-        .Field("unitTypes", &TeamVariables::unitTypes)
-        .Field("startingUnits", &TeamVariables::startingUnits)
+        .Named("unitTypes", &TeamVariables::unitTypes, UNIT_TEMPLATE)
+        .Named("startingUnits", &TeamVariables::startingUnits, UNIT_TEMPLATE)
         .Field("customUnits", &TeamVariables::customUnits)
         .Field("buildTargets", &TeamVariables::buildTargets)
         .Field("spawnGroups", &TeamVariables::spawnGroups);

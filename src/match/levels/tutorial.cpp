@@ -83,7 +83,7 @@ const Mine* NearestMine(const Unit& miner) {
 }
 
 void ManTheOutpost() {
-    BuildUnits(Computer(), {ARCHER, MINER, MINER});
+    BuildUnits(Computer(), NeededKinds<ARCHER, MINER, MINER>());
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ void Tutorial::Check(Problems& problems) const {
         problems.Require(std::ranges::count(friendlyTeam.unitTypes, kind) > 0,
                          fmt::format("the tutorial must let the player build {}", EnumName(kind)));
     }
-    const auto* miner = Templates::FindComponent<Unit>("Units/Miner");
-    const auto* fighter = Templates::FindComponent<Unit>("Units/Zudireduve");
+    const auto* miner = Templates::FindComponent<Unit>("Units/Miner"_template);
+    const auto* fighter = Templates::FindComponent<Unit>("Units/Zudireduve"_template);
     problems.Require(miner && miner->cost == MINER_GOLD, "the tutorial needs a miner to cost 150");
     problems.Require(fighter && FIGHTERS * fighter->cost <= FIGHTERS_GOLD,
                      "the tutorial needs two sword fighters to cost at most 250");
@@ -147,7 +147,7 @@ void Tutorial::Enter(State next, const char* event) {
 
 void Tutorial::SkipTutorial() {
     ManTheOutpost();
-    BuildUnits(Player(), {MINER, MINER, ZUDIREDUVE, ZUDIREDUVE});
+    BuildUnits(Player(), NeededKinds<MINER, MINER, ZUDIREDUVE, ZUDIREDUVE>());
     HideSkip();
     HideTutorialMessage();
     EnableAllInteractions();
@@ -271,7 +271,7 @@ void Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle() {
     Time::SetScale(1);
     prompt.SetActive(false);
     ManTheOutpost();
-    BuildUnits(Player(), {MINER});
+    BuildUnits(Player(), NeededKinds<MINER>());
     Enter(&Tutorial::KillTheStatue, "tutorial_kill_statue");
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/needed_name.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,9 @@
 #include "platform/settings.h"
 
 namespace platform {
+
+using engine::operator""_template;
+
 namespace {
 
 using namespace engine;
@@ -112,7 +116,7 @@ void LocalActivity::DefinePages() {
     definePage("isShowPrivacyPolicy", "showPrivacyPolicy", "privacyPolicy");
     definePage("isShowMoreGame", "showMoreGame", "moreGames");
     definePage("isShowFeedback", "showFeedback", "feedback");
-    Define("showRightAgeWarn", [] { HostPanel::Open("Host/AgeNotice"); });
+    Define("showRightAgeWarn", [] { HostPanel::Open("Host/AgeNotice"_template); });
 }
 
 void LocalActivity::ShowVideo(int id) {
@@ -130,7 +134,7 @@ void LocalActivity::ShowVideo(int id) {
 }
 
 void LocalActivity::Quit() const {
-    if (canQuit) HostPanel::Open("Host/QuitConfirmation");
+    if (canQuit) HostPanel::Open("Host/QuitConfirmation"_template);
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ void GamesPanel::Describe(Schema<GamesPanel>& schema) {
 }
 
 GamesPanel& GamesPanel::Open(const std::string& titleTerm) {
-    GamesPanel& panel = *HostPanel::Open("Host/GamesPanel").GetComponent<GamesPanel>();
+    GamesPanel& panel = *HostPanel::Open("Host/GamesPanel"_template).GetComponent<GamesPanel>();
     panel.title->SetTerm(titleTerm);
     return panel;
 }

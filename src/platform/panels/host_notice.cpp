@@ -21,7 +21,7 @@ void HostNotice::Describe(Schema<HostNotice>& schema) {
 
 void HostNotice::Show(std::string line) {
     if (!showing) {
-        Object& object = Instantiate("Host/Notice");
+        Object& object = Instantiate("Host/Notice"_template);
         object.KeepAcrossScenes();
         showing = object.GetComponent<HostNotice>();
     }

@@ -35,7 +35,7 @@ void Interlude::Check(Problems& problems) const {
 
 bool Interlude::Show(bool isRewarded, std::function<void(bool wasWatched)> ended) {
     if (running) return false;
-    Object& object = Instantiate("Host/Interlude");
+    Object& object = Instantiate("Host/Interlude"_template);
     object.KeepAcrossScenes();
     running = object.GetComponent<Interlude>();
 

@@ -38,7 +38,7 @@ void AchievementPopup::AddShowAchievement(const std::string& achievement) {
 void AchievementPopup::ShowAchievement() {
     if (!instance) {
         // Kept from the outset, or a scene change in this very frame would lose the announcement.
-        Instantiate("AchievementPopup").KeepAcrossScenes();
+        Instantiate("AchievementPopup"_template).KeepAcrossScenes();
         return;
     }
     AchievementPopup& popup = *instance;

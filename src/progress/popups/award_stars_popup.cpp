@@ -44,7 +44,7 @@ void AwardStarsPopup::Init(int starsBefore, int amount) {
         return;
     }
     Log::Debug("Stars popup animation init");
-    instance = Instantiate("AwardStars").GetComponent<AwardStarsPopup>();
+    instance = Instantiate("AwardStars"_template).GetComponent<AwardStarsPopup>();
     AwardStarsPopup& popup = *instance;
     popup.StartBarAnimation(starsBefore, 0);
     popup.currentStars = starsBefore;

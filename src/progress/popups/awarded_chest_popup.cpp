@@ -16,7 +16,7 @@ void AwardedChestPopup::AwardedChest(bool wasQueued) {
     Log::Debug("Award chest");
     if (!wasQueued && Scene::Find<AwardedChestPopup>()) {
         ++chestsInQueue;
-    } else if (const Object* popup = Templates::Find("Awardedchest")) {
+    } else if (const Object* popup = Templates::Find("Awardedchest"_template)) {
         Instantiate(*popup);
     }
 }

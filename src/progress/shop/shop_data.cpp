@@ -93,7 +93,7 @@ void ShopData::Load() {
     // A scene change destroys the gems that are still flying.
     Scene::Loaded().Add(nullptr, [] { gemsToDisplay = static_cast<float>(gems); });
     isLoaded = true;
-    data = &LoadCatalogue<ShopData>("ShopData");
+    data = &LoadCatalogue<ShopData>("ShopData"_template);
     ReadRedemption();
     if (Store::HasKey(ITEMS_KEY)) {
         ReadItems();

@@ -78,7 +78,7 @@ Skin& SkinData::None() {
 
 void SkinData::Load() {
     if (data) return;
-    data = &LoadCatalogue<SkinData>("SkinData");
+    data = &LoadCatalogue<SkinData>("SkinData"_template);
     data->skins = LoadSkins();
     skinsForUnit.clear();
     for (Skin* skin : data->skins) skinsForUnit[skin->unit].push_back(skin);

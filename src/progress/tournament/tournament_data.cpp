@@ -149,7 +149,7 @@ void TournamentData::Check(Problems& problems) const {
 
 TournamentData& TournamentData::Catalogue() {
     if (!data) {
-        data = &LoadCatalogue<TournamentData>("TournamentData");
+        data = &LoadCatalogue<TournamentData>("TournamentData"_template);
         data->personalities = LoadPersonalities();
     }
     return *data;

@@ -80,7 +80,7 @@ void Arrow::Init(Vec2 arrowVector, float drawPower, Unit* launcher) {
 }
 
 void Arrow::Ignite() {
-    Object& flame = AssetCache::GetEffect("ArrowFlame");
+    Object& flame = AssetCache::GetEffect("ArrowFlame"_effect);
     flame.SetParent(&GetObject(), false);
     flame.SetLocalPosition(Vec3(0));
     flame.SetLocalScale(Vec2(1));
@@ -165,7 +165,7 @@ void Arrow::StickInto(Object& struck) {
 
 void Arrow::PutOutFlame() {
     const Vec2 ahead = Normalized(GetObject().LocalToWorld().x);
-    AssetCache::GetEffectAt("ArrowImpact", Position() + Vec3(0.3f * ahead, 0));
+    AssetCache::GetEffectAt("ArrowImpact"_effect, Position() + Vec3(0.3f * ahead, 0));
     for (ParticleSystem* particles : ArrowEffect->GetComponentsInChildren<ParticleSystem>()) particles->Stop();
     ArrowEffect->SetParent(nullptr);
     ArrowEffect->GetComponent<SetInActiveAfterTimeOnDemand>()->StartTimer();

@@ -246,7 +246,7 @@ void Zombie::Shoot() {
 void Zombie::Convert() {
     Unit* victim = ai->target;
     if (!victim || victim->type == Type::STATUE) return;
-    currentConversionChannel = AssetCache::GetEffect("ConversionChannel").GetComponent<ConversionChannel>();
+    currentConversionChannel = AssetCache::GetEffect("ConversionChannel"_effect).GetComponent<ConversionChannel>();
     currentConversionChannel->ChannelStart(*this, *victim);
 }
 
@@ -264,7 +264,7 @@ void Zombie::SpawnArrow() {
     const float aim =
         ai->target ? ArcherAi::AimAngle(std::abs(ai->target->X() - X()), GUTS_SPEED, isInReach) : BLIND_THROW_ANGLE;
     const float elevation = std::abs(aim) * (SHORTEST_THROW + THROW_SPREAD * Random().Value()) * DEGREES_TO_RADIANS;
-    Arrow::Shoot("Guts", *this, attackDamage, {directionFacing * std::cos(elevation), std::sin(elevation)}, 1);
+    Arrow::Shoot("Guts"_effect, *this, attackDamage, {directionFacing * std::cos(elevation), std::sin(elevation)}, 1);
 }
 
 void Zombie::KnockBackAroundRise() {

@@ -1,5 +1,6 @@
 #include "roster/units/archer.h"
 
+#include "battle/asset_cache.h"
 #include "battle/sound/sound_manager.h"
 #include "engine/content/schema.h"
 #include "engine/physics/body.h"
@@ -151,7 +152,7 @@ int Archer::GetAttackDamage() const {
 void Archer::SpawnArrow() {
     const float angle = currentAim * Random().Range(0.9f, 1.1f) * DEGREES_TO_RADIANS;
     const Vec2 heading{directionToShootArrow * std::cos(angle), std::sin(angle)};
-    Arrow& arrow = Arrow::Shoot("Arrow", *this, GetAttackDamage(), heading, drawPower);
+    Arrow& arrow = Arrow::Shoot("Arrow"_effect, *this, GetAttackDamage(), heading, drawPower);
     if (isCastleArcher) arrow.Ignite();
 }
 

@@ -149,7 +149,7 @@ Mine& Miner::NearestMine() const {
 
 void Miner::Strike(game::Mine& mine) {
     PlayWorkSound(*this, "PickAxe", 0.3f);
-    SpawnInFrontOf(*this, "Mine Spark", {0.8f * Sign(mine.Position().x - X()), 0});
+    SpawnInFrontOf(*this, "Mine Spark"_effect, {0.8f * Sign(mine.Position().x - X()), 0});
     // The bag is over-full when a gold rush has just ended.
     const int take = Clamp(EffectiveBagSize() - goldInBag, 0, amountMinedPerHit);
     if (IsSteeredByPlayer()) BrindakAnalytics::ReportEvent(GameEvent::GOLD_MINED, take);
@@ -170,7 +170,7 @@ void Miner::OnStep() {
 }
 
 void Miner::DropOffGold() {
-    SpawnInFrontOf(*this, "Gold Drop Off", {0, 0.5f});
+    SpawnInFrontOf(*this, "Gold Drop Off"_effect, {0, 0.5f});
     team->gold += goldInBag;
     PlayWorkSound(*this, "CashGold", 0.4f);
     if (IsOnPlayerSide()) ShowIncome(goldInBag);
@@ -179,7 +179,7 @@ void Miner::DropOffGold() {
 }
 
 void Miner::ShowIncome(int amount) const {
-    AssetCache::ShowTextEffect("GoldIncome", FloatingTextPosition(), "+" + std::to_string(amount));
+    AssetCache::ShowTextEffect("GoldIncome"_effect, FloatingTextPosition(), "+" + std::to_string(amount));
 }
 
 void Miner::UpdateDrag() {

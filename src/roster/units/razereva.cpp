@@ -178,15 +178,16 @@ void Razereva::ShowBlast() const {
     SoundManager::PlayRandomSound("Stun", Position(), {.priority = 200, .group = SoundGroup::DUCK2});
     const float middle = Game::DepthY(0.5f);
     const Vec3 centre{X() + BLAST_DISTANCE * directionFacing, middle, middle};
-    AssetCache::GetEffectAt("RazerevaStun", centre);
-    Object& scorched = AssetCache::GetEffect("ExplosionGroundScorch");
+    AssetCache::GetEffectAt("RazerevaStun"_effect, centre);
+    Object& scorched = AssetCache::GetEffect("ExplosionGroundScorch"_effect);
     scorched.GetComponentInChildren<ExplosionScorch>()->GetObject().SetPosition(centre);
 }
 
 void Razereva::SpawnMinion() {
-    Unit& minion = team->BuildUnit(Type::MINION, true);
+    Unit& minion = team->BuildUnit(NeededKind<Type::MINION>(), true);
     minion.SetPosition(Position() + Vec3(team->direction, 0, 0));
-    AssetCache::GetEffectAt("SpawnMinion", {minion.collider2d->Bounds().Center(), skeletonRenderer->Position().z - 1});
+    AssetCache::GetEffectAt("SpawnMinion"_effect,
+                            {minion.collider2d->Bounds().Center(), skeletonRenderer->Position().z - 1});
     minions.push_back(&minion);
     PlaySummoningSound(*this, "SpawnMinion", 0.5f);
 }

@@ -47,7 +47,7 @@ void Ridud::ShowHealing() const {
     constexpr float EFFECT_SCALE = 3;
     SoundManager::PlayRandomSound(strikeSound, Position(), {.volume = 0.4f});
     const Vec3 staffTip{X() + 1.15f * directionFacing, Y() + 2, Y()};
-    AssetCache::GetEffectAt("RidudHeal", staffTip).SetLocalScale({EFFECT_SCALE * directionFacing, EFFECT_SCALE});
+    AssetCache::GetEffectAt("RidudHeal"_effect, staffTip).SetLocalScale({EFFECT_SCALE * directionFacing, EFFECT_SCALE});
 }
 
 void Ridud::Hit() {
@@ -56,7 +56,7 @@ void Ridud::Hit() {
 }
 
 void Ridud::Kill(bool isHeadShot, int dir, bool isSpearHeadShot) {
-    AssetCache::GetEffectAt("RidudDeath", {X(), Y(), Y()});
+    AssetCache::GetEffectAt("RidudDeath"_effect, {X(), Y(), Y()});
     skeletonRenderer->SetEnabled(false);
     Unit::Kill(isHeadShot, dir, isSpearHeadShot);
 }

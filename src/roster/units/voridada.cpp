@@ -1,5 +1,6 @@
 #include "roster/units/voridada.h"
 
+#include "battle/asset_cache.h"
 #include "battle/powers/boosts.h"
 #include "engine/content/schema.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -105,7 +106,7 @@ void Voridada::Hit() {
 void Voridada::SpawnSpear() {
     const float damage = spearDamage * (IsSteeredByItsSide() ? userControlledDamageMultiplier : 1);
     const Vec2 heading{directionFacing * std::cos(THROW_ELEVATION), std::sin(THROW_ELEVATION)};
-    Arrow::Shoot("Spear", *this, damage, heading, 1).GetComponent<SpearUpgradePicker>()->SetSpear(1);
+    Arrow::Shoot("Spear"_effect, *this, damage, heading, 1).GetComponent<SpearUpgradePicker>()->SetSpear(1);
 
     spearToReattach = HeldWeapon();
     Hold("");

@@ -69,8 +69,11 @@ void BuyBarricade() {
     SoundManager::PlayAtCamera(isBought ? "ArmoryUpgrade" : "Error", {.priority = 1, .group = SoundGroup::UI});
 }
 
-Unit* MakePreviewUnit(std::string_view name) {
-    Object& made = Instantiate(*AssetCache::GetUnitPrefabForArmory(name));
+constexpr std::string_view UNITS_FOLDER = "Units/";
+
+/// From the path of a unit's template, which names it for the content check.
+Unit* MakePreviewUnit(std::string_view path) {
+    Object& made = Instantiate(*AssetCache::GetUnitPrefabForArmory(path.substr(UNITS_FOLDER.size())));
     made.SetActive(false);
     return made.GetComponent<Unit>();
 }
@@ -166,14 +169,14 @@ void ArmoryMenu::OnDestroy() {
 }
 
 void ArmoryMenu::MakePreviewUnits() {
-    minerUnit = MakePreviewUnit("Miner");
-    archerUnit = MakePreviewUnit("Archer");
-    castleArcherUnit = MakePreviewUnit("Archer");
+    minerUnit = MakePreviewUnit("Units/Miner"_template);
+    archerUnit = MakePreviewUnit("Units/Archer"_template);
+    castleArcherUnit = MakePreviewUnit("Units/Archer"_template);
     castleArcherUnit->GetComponent<Archer>()->isCastleArcher = true;
-    voridadaUnit = MakePreviewUnit("Voridada");
-    razerevaUnit = MakePreviewUnit("Razereva");
-    zudireduveUnit = MakePreviewUnit("Zudireduve");
-    giantUnit = MakePreviewUnit("Giant");
+    voridadaUnit = MakePreviewUnit("Units/Voridada"_template);
+    razerevaUnit = MakePreviewUnit("Units/Razereva"_template);
+    zudireduveUnit = MakePreviewUnit("Units/Zudireduve"_template);
+    giantUnit = MakePreviewUnit("Units/Giant"_template);
 }
 
 void ArmoryMenu::ShowRecord() {

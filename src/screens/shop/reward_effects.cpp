@@ -89,7 +89,7 @@ void GemRewardEffect::Describe(Schema<GemRewardEffect>& schema) {
 }
 
 void GemRewardEffect::Play(int startGems, int endGems, Object* origin) {
-    Instantiate("Effects/GemRewardEffect").GetComponent<GemRewardEffect>()->Init(startGems, endGems, origin);
+    Instantiate("Effects/GemRewardEffect"_template).GetComponent<GemRewardEffect>()->Init(startGems, endGems, origin);
 }
 
 void GemRewardEffect::Init(int startGems, int gemsAfterwards, Object* origin) {
@@ -173,7 +173,7 @@ void ItemRewardEffect::Describe(Schema<ItemRewardEffect>& schema) {
 }
 
 void ItemRewardEffect::Play(ShopData::Item item, float delay, bool isForItemBuy) {
-    Instantiate("Effects/ItemRewardEffect").GetComponent<ItemRewardEffect>()->Init(item, delay, isForItemBuy);
+    Instantiate("Effects/ItemRewardEffect"_template).GetComponent<ItemRewardEffect>()->Init(item, delay, isForItemBuy);
 }
 
 void ItemRewardEffect::Init(ShopData::Item item, float secondsHidden, bool isBought) {

@@ -39,7 +39,7 @@ void OpenLootBoxScreen::Describe(Schema<OpenLootBoxScreen>& schema) {
 
 OpenLootBoxScreen& OpenLootBoxScreen::FindOrCreate() {
     if (OpenLootBoxScreen* screen = Scene::Find<OpenLootBoxScreen>()) return *screen;
-    Object& created = Instantiate("OpenLootBox");
+    Object& created = Instantiate("OpenLootBox"_template);
     // Flying gems go to the first counter in the scene, and this screen's covers any other.
     created.SetSiblingIndex(0);
     created.SetActive(true);

@@ -1,0 +1,50 @@
+#include "engine/content/needed_name.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/content/blueprint.h"
+#include "engine/content/problems.h"
+#include "engine/content/value.h"
+#include "engine/render/sprite.h"
+#include "engine/text/translations.h"
+
+namespace engine {
+namespace {
+
+// Constant-initialised, so filing may begin before any other static of the program is made.
+const NeededName* firstFiled = nullptr;
+
+bool IsScene(std::string_view name) {
+    return std::ranges::binary_search(ListContent("scenes"), name);
+}
+
+bool IsSprite(std::string_view name) {
+    return Sprite::Find(name) != nullptr;
+}
+
+}  // namespace
+
+const NeededName::Kind TERM{"term", &Translations::Has};
+const NeededName::Kind TEMPLATE{"template", &Blueprint::TemplateExists};
+const NeededName::Kind SCENE{"scene", &IsScene};
+const NeededName::Kind SPRITE{"sprite", &IsSprite};
+
+NeededName::NeededName(const Kind& kind, const char* name) : kind(kind), name(name), next(firstFiled) {
+    firstFiled = this;
+}
+
+void NeededName::CheckAll(Problems& problems) {
+    std::set<std::pair<std::string, std::string>> missing;
+    for (const NeededName* filed = firstFiled; filed; filed = filed->next) {
+        if (!filed->kind.exists(filed->name)) missing.emplace(filed->kind.noun, filed->name);
+    }
+    for (const auto& [noun, name] : missing) {
+        problems.Add(fmt::format("there is no {} \"{}\", which the game asks for", noun, name));
+    }
+}
+
+}  // namespace engine
