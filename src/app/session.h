@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/options.h"
+#include "engine/content/needed_name.h"
 #include "engine/engine.h"
 
 namespace app {
 
+using engine::operator""_scene;
+
 /// One run of the game: the engine and the platform, wired up as the options say, with no scene open yet.
 class Session {
 public:
-    static constexpr const char* FIRST_SCENE = "Startup";
+    static constexpr const char* FIRST_SCENE = "Startup"_scene;
 
     /// Throws `engine::StoreError` when the data folder cannot be used.
     Session(const Options& options, engine::Engine::Sound sound);

@@ -106,7 +106,7 @@ void Game::AbandonMatch() {
     personalityToLoad = nullptr;
     hud->GetObject().SetActive(false);
     GetObject().SetActive(false);
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void Game::CreateTeams() {

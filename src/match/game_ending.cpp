@@ -130,7 +130,7 @@ void Game::FinishCampaign() {
         GooglePlayManager::Service().ReportScore(finish->leaderboard, milliseconds, {});
         BrindakAnalytics::ReportEvent(finish->eventName, finish->event);
     }
-    LoadingScreen::LoadLevel("EndOfGame", false);
+    LoadingScreen::LoadLevel("EndOfGame"_scene, false);
 }
 
 void Game::WinTournamentMatch(WinMenu& menu) {
@@ -159,8 +159,8 @@ void Game::WinNight(WinMenu& menu) {
     ShowWinScreen(menu);
     const int kills = EndlessDeadsData::_zombiesKilled();
     menu.winMessageText->SetText(fmt::format("{} {}\n{} {}", kills - EndlessDeads::zombiesKilledBefore,
-                                             Translations::Get("deads_killed_this_night"), kills,
-                                             Translations::Get("deads_killed_total")));
+                                             Translations::Get("deads_killed_this_night"_term), kills,
+                                             Translations::Get("deads_killed_total"_term)));
 }
 
 void Game::FreezeAndClearHud() {
@@ -211,7 +211,7 @@ void Game::Quit() {
 }
 
 void Game::CampaignProgressToNextScreen() {
-    LoadingScreen::LoadLevel(CampaignData::isCampaignFinished || !HasPlayerWon() ? "Map" : "Armory");
+    LoadingScreen::LoadLevel(CampaignData::isCampaignFinished || !HasPlayerWon() ? "Map"_scene : "Armory"_scene);
 }
 
 void Game::LeaveTournamentMatch() {
@@ -219,17 +219,18 @@ void Game::LeaveTournamentMatch() {
     const bool isStillIn = TournamentData::GetTournamentState() == TournamentData::STATE::IN_PROGRESS ||
                            TournamentData::HasWonTournament();
     if (!ShopData::hasDisabledAds && AdvertisementManager::IsReady(TOURNAMENT_PLACEMENT) && isStillIn) {
-        AdvertisementManager::ShowAd(TOURNAMENT_PLACEMENT, [](ShowResult) { LoadingScreen::LoadLevel("Tournament"); });
+        AdvertisementManager::ShowAd(TOURNAMENT_PLACEMENT,
+                                     [](ShowResult) { LoadingScreen::LoadLevel("Tournament"_scene); });
     } else {
-        LoadingScreen::LoadLevel("Tournament");
+        LoadingScreen::LoadLevel("Tournament"_scene);
     }
 }
 
 void Game::LeaveNight() {
-    if (HasPlayerWon()) return LoadingScreen::LoadLevel("Armory");
+    if (HasPlayerWon()) return LoadingScreen::LoadLevel("Armory"_scene);
     EndlessDeadsData::Finish();
     EndlessDeadsData::StartNewEndlessDeadsCampaign();
-    LoadingScreen::LoadLevel("EndOfDeads");
+    LoadingScreen::LoadLevel("EndOfDeads"_scene);
 }
 
 void Game::ShowUnlockOrQuit() {
@@ -245,20 +246,20 @@ void Game::Restart() {
     const GameType type = Level::instance->GetGameType();
     if (type == GameType::CAMPAIGN) {
         StoreUnwonPlayTime();
-        Scene::Load("Game");
+        Scene::Load("Game"_scene);
     } else if (type == GameType::TOURNAMENT) {
         TournamentData::FinishTournament();
-        LoadingScreen::LoadLevel("Tournament");
+        LoadingScreen::LoadLevel("Tournament"_scene);
     }
 }
 
 void Game::MainMenu() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void Game::SaveAndQuitForEndlessDeads() {
     if (Time::SinceSceneLoad() < SECONDS_TO_LEAVE_A_NIGHT) {
-        LoadingScreen::LoadLevel("EndlessDeadsPlay");
+        LoadingScreen::LoadLevel("EndlessDeadsPlay"_scene);
     } else {
         endlessDeadsCanNotSaveAndQuit->SetActive(true);
     }

@@ -43,7 +43,7 @@ void Init::OnStart() {
     UIHelth->SetActive(true);
     Background()->alpha = 1;
     Preload::Begin("MainMenu");
-    CallAfter("LoadMainMenu", SECONDS_BEFORE_MENU, [] { Scene::Load("MainMenu"); });
+    CallAfter("LoadMainMenu", SECONDS_BEFORE_MENU, [] { Scene::Load("MainMenu"_scene); });
     StartRoutine(FadeAdvice());
 }
 

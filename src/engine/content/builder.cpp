@@ -61,12 +61,14 @@ std::unique_ptr<Object> Builder::MakeTree(const Blueprint& blueprint, Object* pa
 
 // A second pass, because a field may name any object of the tree.
 void Builder::ReadFields(Object& object, const Object* original, bool isPart) {
+    const Problems::ReadingPart reading(isPart);
     const Blueprint& blueprint = *object.blueprint;
     const ReadContext context{blueprint.file, &object, original};
     for (std::size_t i = 0; i < blueprint.components.size(); ++i) {
         const Blueprint::Part& part = blueprint.components[i];
         Component& component = *object.components[i];
         void* target = part.type->fromComponent(&component);
+        const std::size_t mistakes = Problems::MistakesNoted();
         Value(part.fields, context).ForEachMember([&](const std::string& key, const Value& value) {
             try {
                 if (key == "enabled") {
@@ -74,14 +76,11 @@ void Builder::ReadFields(Object& object, const Object* original, bool isPart) {
                 } else {
                     part.type->ReadField(target, key, value);
                 }
-            } catch (const UnknownNameError& error) {
-                // Not a mistake of a template that is only a part of others: each of them checks it in its place.
-                if (isPart || !Problems::NoteFieldMistake(component, error)) throw;
-            } catch (const ContentError& error) {
-                // The content check goes on reading, so that one mistake does not hide the next.
-                if (!Problems::NoteFieldMistake(component, error)) throw;
+            } catch (const ContentError& mistake) {
+                if (!Problems::NoteMistake(mistake)) throw;
             }
         });
+        if (Problems::MistakesNoted() != mistakes) Problems::LeaveOutRulesOf(component);
     }
     for (Object* child : object.children) ReadFields(*child, original, isPart);
 }

@@ -14,6 +14,7 @@ namespace {
 
 /// The check under way, if any.
 Problems* current = nullptr;
+bool isReadingPart = false;
 
 std::vector<void (*)(Problems&)>& ExtraChecks() {
     static std::vector<void (*)(Problems&)> checks;
@@ -94,11 +95,25 @@ void Problems::CheckNames(const Value& value, const NeededName::Kind& kind) {
     if (current) CheckEach(value, kind, current->lines);
 }
 
-bool Problems::NoteFieldMistake(const Component& component, const ContentError& mistake) {
-    if (!current) return false;
+bool Problems::NoteMistake(const ContentError& mistake) {
+    if (!current || (isReadingPart && dynamic_cast<const UnknownNameError*>(&mistake))) return false;
     current->lines.emplace_back(mistake.what());
-    current->misread.insert(&component);
+    ++current->mistakesNoted;
     return true;
+}
+
+std::size_t Problems::MistakesNoted() {
+    return current ? current->mistakesNoted : 0;
+}
+
+void Problems::LeaveOutRulesOf(const Component& component) {
+    if (current) current->misread.insert(&component);
+}
+
+Problems::ReadingPart::ReadingPart(bool isPart) : wasPart(std::exchange(isReadingPart, isPart)) {}
+
+Problems::ReadingPart::~ReadingPart() {
+    isReadingPart = wasPart;
 }
 
 bool Problems::AddCheck(void (*check)(Problems&)) {
@@ -107,8 +122,10 @@ bool Problems::AddCheck(void (*check)(Problems&)) {
 }
 
 void Problems::CheckObject(const Object& object, const std::string& file) {
+    // The rules of an object are only as good as the fields of it and of what it holds.
+    const bool isReadWell = !IsMisread(object);
     for (const auto& component : object.Components()) {
-        if (misread.contains(component.get())) continue;
+        if (!isReadWell) break;
         where = fmt::format("{}: {}: {}", file, object.Path(), Builder::TypeName(*component));
         try {
             component->Check(*this);
@@ -122,6 +139,12 @@ void Problems::CheckObject(const Object& object, const std::string& file) {
     }
     where.clear();
     for (const Object* child : object.Children()) CheckObject(*child, file);
+}
+
+bool Problems::IsMisread(const Object& object) const {
+    return std::ranges::any_of(object.Components(),
+                               [this](const auto& part) { return misread.contains(part.get()); }) ||
+           std::ranges::any_of(object.Children(), [this](const Object* child) { return IsMisread(*child); });
 }
 
 void Problems::Forget(const Object& object) {

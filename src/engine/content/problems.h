@@ -30,9 +30,25 @@ public:
     static void CheckSoundGroups(const Value& value);
     /// The same for any kind of name, such as the kinds of unit that a level spawns.
     static void CheckNames(const Value& value, const NeededName::Kind& kind);
-    /// During the check, notes a mistake in reading a field of the component and answers true, so that the reading
-    /// can go on; the component's own rules are then not checked. Outside the check it answers false.
-    static bool NoteFieldMistake(const Component& component, const ContentError& mistake);
+    /// During the check, notes a mistake met in reading a field and answers true, so that the reading can go on and
+    /// one mistake does not hide the next. Outside the check it answers false, and so it does for a name that a
+    /// template which is only a part of others cannot find: each of those checks the name in its own place.
+    static bool NoteMistake(const ContentError& mistake);
+    static std::size_t MistakesNoted();
+    /// For a component whose fields were misread, whose own rules would only repeat the mistake.
+    static void LeaveOutRulesOf(const Component& component);
+
+    /// While one lives, the fields being read are those of a template that others extend.
+    class ReadingPart {
+    public:
+        explicit ReadingPart(bool isPart);
+        ~ReadingPart();
+        ReadingPart(const ReadingPart&) = delete;
+        ReadingPart& operator=(const ReadingPart&) = delete;
+
+    private:
+        bool wasPart;
+    };
 
     /// Loads all content and returns what is wrong with it, one line for each problem.
     static std::vector<std::string> FindAll();
@@ -42,12 +58,14 @@ public:
 private:
     void CheckFile(const std::string& file);
     void CheckObject(const class Object& object, const std::string& file);
+    bool IsMisread(const class Object& object) const;
     /// Before the object goes, so that no later component at the same address counts as misread.
     void Forget(const class Object& object);
 
     std::string where;
     std::vector<std::string> lines;
     std::set<const Component*> misread;
+    std::size_t mistakesNoted = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,13 @@ std::map<std::string, TypeInfo& (*)(), std::less<>>& Registry() {
 }  // namespace
 
 void TypeInfo::ReadFields(void* target, const Value& record) const {
-    record.ForEachMember([&](const std::string& key, const Value& value) { ReadField(target, key, value); });
+    record.ForEachMember([&](const std::string& key, const Value& value) {
+        try {
+            ReadField(target, key, value);
+        } catch (const ContentError& mistake) {
+            if (!Problems::NoteMistake(mistake)) throw;
+        }
+    });
 }
 
 void TypeInfo::ReadField(void* target, std::string_view key, const Value& value) const {

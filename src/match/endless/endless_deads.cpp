@@ -133,7 +133,7 @@ void EndlessDeads::OnStart() {
     currentDay = EndlessDeadsData::_currentDay();
     Text& label = *Game::instance->endlessDeadsDay;
     label.GetObject().SetActive(true);
-    label.SetText(fmt::format("{} {}", Translations::Get("Night"), currentDay + 1));
+    label.SetText(fmt::format("{} {}", Translations::Get("Night"_term), currentDay + 1));
     ChangeState(&EndlessDeads::Begin);
     if (currentDay > 0) {
         RebuildSurvivors();
@@ -159,7 +159,7 @@ void EndlessDeads::RebuildSurvivors() const {
 void EndlessDeads::FillScroll() const {
     StartOfGameScroll& scroll = *Hud::instance->startOfGameScroll;
     scroll.title->SetText(
-        fmt::format("{} {} {}", Translations::Get("Night"), currentDay + 1, Translations::Get("Survivors")));
+        fmt::format("{} {} {}", Translations::Get("Night"_term), currentDay + 1, Translations::Get("Survivors"_term)));
     // The row counts the army whenever it is enabled.
     scroll.endlessDeadSurvivorsDisplay->SetActive(false);
     scroll.endlessDeadSurvivorsDisplay->SetActive(true);

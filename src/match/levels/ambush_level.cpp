@@ -130,7 +130,7 @@ void AmbushLevel::Begin() {
 void AmbushLevel::LetsGatherSomeResources() {
     constexpr float READING_SECONDS = 4;
     LookLeft();
-    ShowTutorialMessage("ambush_lets_gather");
+    ShowTutorialMessage("ambush_lets_gather"_term);
     if (timeInState > READING_SECONDS) Enter(&AmbushLevel::WhatIsTheInventory, "tutorial_what_is_inventory");
 }
 
@@ -139,7 +139,7 @@ void AmbushLevel::WhatIsTheInventory() {
     Toggle& toggle = *Inventory().toggle;
     LookLeft();
     PointAt(toggle.Position(), ARROW_DISTANCE);
-    ShowTutorialMessage("ambush_inventory");
+    ShowTutorialMessage("ambush_inventory"_term);
     toggle.interactable = true;
     if (timeInState > PATIENCE) SlowToAHalt();
     if (!toggle.IsOn()) return;
@@ -161,7 +161,7 @@ void AmbushLevel::CastMinerHustleToGiveYourWorkersATemproraryBoost() {
         // The player may have closed the bar again.
         const Object& next = inventory.toggle->IsOn() ? *inventory.itemToButtons.at(BOOST) : inventory.GetObject();
         PointAt(next.Position(), ARROW_DISTANCE);
-        ShowTutorialMessage("ambush_cast");
+        ShowTutorialMessage("ambush_cast"_term);
         if (timeInState > PATIENCE) SlowToAHalt();
     }
     ShowOnlyTheBoost();
@@ -181,7 +181,7 @@ void AmbushLevel::OhNoTheAmbushIsStarting() {
     constexpr float CALM_SECONDS = 6, END = 10;
     if (timeInState > CALM_SECONDS) {
         Inventory().HideInventory();
-        ShowTutorialMessage("ambush_ambush");
+        ShowTutorialMessage("ambush_ambush"_term);
         pauseSpawnGroups = false;
         LookRight();
     }
@@ -194,7 +194,7 @@ void AmbushLevel::GarrisonYourTroops() {
     constexpr float PATIENCE = 2;
     Toggle& garrison = *Hud::instance->garrisonButton;
     LookLeft();
-    ShowTutorialMessage("ambush_garrison");
+    ShowTutorialMessage("ambush_garrison"_term);
     PointAtButton(garrison);
     garrison.interactable = true;
     if (timeInState > PATIENCE) SlowToAHalt();
@@ -209,7 +209,7 @@ void AmbushLevel::GarrisonYourTroops() {
 void AmbushLevel::WaitForArchersToKillTheOpponents() {
     if (Computer().militaryPopulation == 0) {
         SlowToAHalt();
-        ShowTutorialMessage("ambush_survived");
+        ShowTutorialMessage("ambush_survived"_term);
         PointAtButton(*Hud::instance->defendButton);
         EnableAllInteractions();
     }
@@ -238,7 +238,7 @@ void AmbushLevel::Ambush() {
     isInRailsTutorial = false;
     if (Player().gold <= STOCKPILE || Game::instance->winningTeam || hasShownBuildSomeUnitsTip) return;
     hasShownBuildSomeUnitsTip = true;
-    ShowTutorialMessage("ambush_stockpile");
+    ShowTutorialMessage("ambush_stockpile"_term);
     CallAfter("HideTips", TIP_SECONDS, [this] { HideTips(); });
 }
 

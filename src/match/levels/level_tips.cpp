@@ -86,19 +86,19 @@ void Level::CheckForStanceTips() {
 }
 
 void Level::ShowAttackTip() {
-    ShowTip("tip_attack", Game::instance->hud->attackButton);
+    ShowTip("tip_attack"_term, Game::instance->hud->attackButton);
 }
 
 void Level::ShowDefendTip() {
-    ShowTip("tip_defend", Game::instance->hud->defendButton);
+    ShowTip("tip_defend"_term, Game::instance->hud->defendButton);
 }
 
 void Level::ShowReinforcementsTip() {
-    ShowTip("tip_reinforcements", nullptr);
+    ShowTip("tip_reinforcements"_term, nullptr);
 }
 
 void Level::ShowPoisonTip() {
-    ShowTutorialMessage("tip_poison");
+    ShowTutorialMessage("tip_poison"_term);
     DelayedHideTutorialMessage();
 }
 

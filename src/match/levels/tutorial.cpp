@@ -164,7 +164,7 @@ void Tutorial::Begin() {
 }
 
 void Tutorial::BuildMiner() {
-    ShowTutorialMessage("tutorial_build_miner");
+    ShowTutorialMessage("tutorial_build_miner"_term);
     PointAtButton(BuildButton(MINER));
     if (Player().gold < MINER_GOLD) HideSkip();
     if (!FirstMiner()) return;
@@ -179,7 +179,7 @@ void Tutorial::BuildMiner() {
 
 void Tutorial::SelectMiner() {
     constexpr float SECONDS_TO_ARROW = 7, SCREEN_MARGIN = 1.5f;
-    ShowTutorialMessage("tutorial_select_miner");
+    ShowTutorialMessage("tutorial_select_miner"_term);
     Unit* selected = UserInterface::instance->UnitSelected();
     if (const Unit* miner = FirstMiner(); miner && !selected) {
         if (TimeInStep() > SECONDS_TO_ARROW) PointAt(Vec3(miner->collider2d->Bounds().Center(), 0), AT_UNIT);
@@ -199,7 +199,7 @@ void Tutorial::SelectMiner() {
 }
 
 void Tutorial::MineGold() {
-    ShowTutorialMessage("tutorial_mine_gold");
+    ShowTutorialMessage("tutorial_mine_gold"_term);
     GuideMiner();
     UserInterface& input = *UserInterface::instance;
     if (!input.UnitSelected()) input.SetUnitSelected(minerSelected);
@@ -222,7 +222,7 @@ void Tutorial::GuideMiner() const {
 }
 
 void Tutorial::DeselectMiner() {
-    ShowTutorialMessage("tutorial_deselect_miner");
+    ShowTutorialMessage("tutorial_deselect_miner"_term);
     PointAt(Hud::instance->deselectButton->Position(), AT_SMALL_BUTTON);
     if (UserInterface::instance->UnitSelected()) return;
     Player().gold = FIGHTERS_GOLD;
@@ -247,7 +247,7 @@ void Tutorial::BuildTwoZudireduve() {
 void Tutorial::Attack() {
     constexpr float SECONDS_TO_LINE_UP = 6;
     if (TimeInStep() > SECONDS_TO_LINE_UP) {
-        ShowTutorialMessage("tutorial_attack");
+        ShowTutorialMessage("tutorial_attack"_term);
         Toggle& attack = *Hud::instance->attackButton;
         attack.interactable = true;
         PointAtButton(attack);
@@ -262,7 +262,7 @@ void Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle() {
     Object& prompt = *Hud::instance->swipeAnimation;
     if (TimeInStep() > SECONDS_TO_PROMPT) {
         UserInterface::instance->DeselectUnit();
-        ShowTutorialMessage("tutorial_swipe");
+        ShowTutorialMessage("tutorial_swipe"_term);
         prompt.SetActive(true);
     }
     const bool isStatueInView = Computer().statue->X() < Game::CameraX() + Game::ScreenWidth() / 2;
@@ -278,7 +278,7 @@ void Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle() {
 void Tutorial::KillTheStatue() {
     constexpr float SECONDS_TO_LOOK = 5;
     if (TimeInStep() < SECONDS_TO_LOOK) {
-        ShowTutorialMessage("tutorial_kill_statue");
+        ShowTutorialMessage("tutorial_kill_statue"_term);
         FixCameraToPosition(Game::instance->RightEdge() - Game::ScreenWidth() / 2);
         return UserInterface::instance->DeselectUnit();
     }
@@ -291,7 +291,7 @@ void Tutorial::KillTheStatue() {
 void Tutorial::WaitToShowTipForBuildingUnits() {
     constexpr float QUIET_SECONDS = 10;
     if (TimeInStep() <= QUIET_SECONDS || Player().unitsLost <= 1) return;
-    ShowTutorialMessage("tutorial_build_up");
+    ShowTutorialMessage("tutorial_build_up"_term);
     Enter(&Tutorial::HideBolsterArmyMessage);
 }
 
@@ -308,7 +308,7 @@ void Tutorial::TipDefend() {
     const Team& player = Player();
     if (player.unitsLost > BEARABLE_LOSSES && player.stance == Team::Stance::ATTACK &&
         player.militaryPopulation <= SMALL_ARMY) {
-        ShowTutorialMessage("tutorial_defend_tip");
+        ShowTutorialMessage("tutorial_defend_tip"_term);
         AllowStances(false, true, false);
         PointAtButton(*Hud::instance->defendButton);
     }

@@ -14,9 +14,9 @@ namespace {
 
 const char* WhatGivingUpCosts(Level::GAME_TYPE type) {
     switch (type) {
-        case Level::GAME_TYPE::TOURNAMENT: return "forfeit_question";
-        case Level::GAME_TYPE::ENDLESS_DEADS: return "end_run_question";
-        default: return "give_up_question";
+        case Level::GAME_TYPE::TOURNAMENT: return "forfeit_question"_term;
+        case Level::GAME_TYPE::ENDLESS_DEADS: return "end_run_question"_term;
+        default: return "give_up_question"_term;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/content/needed_name.h"
 #include "engine/content/problems.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,9 @@
 #include "platform/settings.h"
 
 namespace platform {
+
+using engine::operator""_term;
+
 namespace {
 
 using namespace engine;
@@ -99,7 +103,8 @@ void LocalGames::Authenticate(Answer answer) {
         if (!games) return;
         if (!games->isSignedIn) {
             games->isSignedIn = games->isActive && Settings::Get().gamesService.allowsSignIn;
-            HostNotice::Show(Translations::Get(games->isSignedIn ? "games_signed_in" : "games_sign_in_failed"));
+            HostNotice::Show(
+                Translations::Get(games->isSignedIn ? "games_signed_in"_term : "games_sign_in_failed"_term));
         }
         if (answer) answer(games->isSignedIn);
     });
@@ -110,7 +115,7 @@ void LocalGames::ReportProgress(const std::string& achievementId, double progres
     if (!isSignedIn || known == catalogue.end()) return Reply(std::move(answer), false);
     if (progress >= COMPLETED && profile.achievements.insert(achievementId).second) {
         hasChanges = true;
-        HostNotice::Show(Translations::Get("games_unlocked") + Translations::GetOrTerm(known->title));
+        HostNotice::Show(Translations::Get("games_unlocked"_term) + Translations::GetOrTerm(known->title));
         return Reply(std::move(answer), Save());
     }
     Reply(std::move(answer), true);
@@ -150,7 +155,7 @@ void LocalGames::ShowWhenSignedIn(std::function<void()> show) {
 
 void LocalGames::ShowAchievements() {
     ShowWhenSignedIn([this] {
-        GamesPanel& panel = GamesPanel::Open("achievements");
+        GamesPanel& panel = GamesPanel::Open("achievements"_term);
         for (const AchievementText& known : catalogue) {
             panel.AddAchievement(known.title, known.description, profile.achievements.contains(known.id));
         }
@@ -159,7 +164,7 @@ void LocalGames::ShowAchievements() {
 
 void LocalGames::ShowLeaderboards() {
     ShowWhenSignedIn([this] {
-        GamesPanel& panel = GamesPanel::Open("games_leaderboards");
+        GamesPanel& panel = GamesPanel::Open("games_leaderboards"_term);
         for (const Leaderboard leaderboard : EnumValues<Leaderboard>()) {
             AddScoreRows(panel, leaderboard, TimeSpan::ALL_TIME, SCORES_IN_OVERVIEW);
         }
@@ -168,7 +173,7 @@ void LocalGames::ShowLeaderboards() {
 
 void LocalGames::ShowLeaderboard(Leaderboard leaderboard, TimeSpan span) {
     ShowWhenSignedIn([this, leaderboard, span] {
-        const char* title = span == TimeSpan::DAILY ? "games_best_today" : "games_best_ever";
+        const char* title = span == TimeSpan::DAILY ? "games_best_today"_term : "games_best_ever"_term;
         AddScoreRows(GamesPanel::Open(title), leaderboard, span, SCORES_KEPT);
     });
 }
@@ -180,7 +185,7 @@ void LocalGames::AddScoreRows(GamesPanel& panel, Leaderboard leaderboard, TimeSp
         if (rank == mostRows || (span == TimeSpan::DAILY && score.day != Today())) continue;
         panel.AddScore(std::to_string(++rank), DateText(score.day), ScoreText(leaderboard, score.value));
     }
-    if (rank == 0) panel.AddScore("", Translations::Get("games_no_scores"), "");
+    if (rank == 0) panel.AddScore("", Translations::Get("games_no_scores"_term), "");
 }
 
 }  // namespace platform

@@ -154,10 +154,10 @@ void DailyChest::OnFrame() {
     if (state == State::UNLOCKING) {
         const Duration left = dailyChestData.TimeLeftToUnlock();
         gemCostToSkip->SetText(std::to_string(dailyChestData.GetGemCostToSkip()));
-        ShowTimeLeft(left, " until Chest unlocked");
+        ShowTimeLeft(left, " until Chest unlocked"_term);
         unlockTimerBar->fillAmount = Clamp01(static_cast<float>(Seconds(left) / TIME_TO_UNLOCK));
     } else if (state == State::WAITING) {
-        ShowTimeLeft(dailyChestData.TimeLeftToWait(), " until next Chest available");
+        ShowTimeLeft(dailyChestData.TimeLeftToWait(), " until next Chest available"_term);
     }
 }
 
@@ -167,8 +167,8 @@ void DailyChest::ShowTimeLeft(Duration left, std::string_view until) {
 
 std::string DailyChest::FormatTimeSpan(Duration duration) {
     const auto hours = duration % std::chrono::days(1) / 1h;
-    if (hours > 0) return fmt::format("{}{}", hours, Translations::GetOrTerm(" Hours"));
-    return fmt::format("{}{}", duration % 1h / 1min, Translations::GetOrTerm(" Minutes"));
+    if (hours > 0) return fmt::format("{}{}", hours, Translations::GetOrTerm(" Hours"_term));
+    return fmt::format("{}{}", duration % 1h / 1min, Translations::GetOrTerm(" Minutes"_term));
 }
 
 }  // namespace game

@@ -258,14 +258,14 @@ void ArmoryMenu::MapButton() {
     Log::Debug("Endless mode: {}", isEndless);
 
     if (isEndless) Game::levelToLoad = EndlessDeadsData::LEVEL_NAME;
-    if (isEndless || isTournament) return LoadingScreen::LoadLevel("Game");
-    if (justCameFromMap || !DoesShopComeBeforeMap()) return LoadingScreen::LoadLevel("Map");
+    if (isEndless || isTournament) return LoadingScreen::LoadLevel("Game"_scene);
+    if (justCameFromMap || !DoesShopComeBeforeMap()) return LoadingScreen::LoadLevel("Map"_scene);
     Shop::isBackButtonRedirectingToMap = true;
     ShopButton();
 }
 
 void ArmoryMenu::ShopButton() {
-    LoadingScreen::LoadLevel("Shop");
+    LoadingScreen::LoadLevel("Shop"_scene);
 }
 
 void ArmoryMenu::SkinButton() {

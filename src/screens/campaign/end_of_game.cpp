@@ -59,11 +59,11 @@ void EndOfGame::OnFrame() {
 }
 
 void EndOfGame::BackToMainMenu() {
-    Scene::Load("MainMenu");
+    Scene::Load("MainMenu"_scene);
 }
 
 void EndOfGame::BackToMap() {
-    Scene::Load("Map");
+    Scene::Load("Map"_scene);
 }
 
 void EndOfGameGemsReward::Describe(Schema<EndOfGameGemsReward>& schema) {

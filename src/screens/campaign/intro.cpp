@@ -27,7 +27,7 @@ void Intro::Skip() {
     skip->SetActive(false);
     introAnimation->SetActive(false);
     mainCamera->SetActive(true);
-    LoadingScreen::LoadLevel("Game");
+    LoadingScreen::LoadLevel("Game"_scene);
 }
 
 void SkipIntroAtEnd::Describe(Schema<SkipIntroAtEnd>& schema) {

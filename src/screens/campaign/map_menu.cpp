@@ -69,15 +69,15 @@ void MapMenu::ShowWealth() {
 
 void MapMenu::LoadArmory() {
     ArmoryMenu::justCameFromMap = true;
-    LoadingScreen::LoadLevel("Armory");
+    LoadingScreen::LoadLevel("Armory"_scene);
 }
 
 void MapMenu::LoadShop() {
-    LoadingScreen::LoadLevel("Shop");
+    LoadingScreen::LoadLevel("Shop"_scene);
 }
 
 void MapMenu::Back() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void MapLevelNote::Describe(Schema<MapLevelNote>& schema) {

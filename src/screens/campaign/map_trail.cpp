@@ -47,7 +47,7 @@ int MapTrail::LevelToPlay() {
 
 void MapTrail::PlayButton() {
     Game::levelToLoad = fmt::format("Level{}", LevelToPlay());
-    LoadingScreen::LoadLevel("Game");
+    LoadingScreen::LoadLevel("Game"_scene);
 }
 
 void MapTrail::OnStart() {
@@ -94,7 +94,7 @@ void MapTrail::ReadDevelopmentKeys() {
     if (Input::KeyDown(Key::R)) {
         CampaignData::Reset();
         levelDisplayedTo = 0;
-        Scene::Load("Map");
+        Scene::Load("Map"_scene);
     }
     if (Input::KeyDown(Key::N)) {
         CampaignData::NextLevel();

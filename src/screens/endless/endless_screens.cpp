@@ -25,9 +25,9 @@ bool IsRunUnderWay() {
 }
 
 void GoToArmoryOrNight() {
-    if (CampaignData::upgradePoints > 0) return LoadingScreen::LoadLevel("Armory");
+    if (CampaignData::upgradePoints > 0) return LoadingScreen::LoadLevel("Armory"_scene);
     Game::levelToLoad = EndlessDeadsData::LEVEL_NAME;
-    LoadingScreen::LoadLevel("Game");
+    LoadingScreen::LoadLevel("Game"_scene);
 }
 
 void ShowTodaysLongestRuns() {
@@ -62,7 +62,8 @@ void EndlessDeadsMenu::OnEnable() {
 void EndlessDeadsMenu::OnStart() {
     areYouSure->SetActive(false);
     continueButton->SetActive(IsRunUnderWay());
-    currentDayText->SetText(fmt::format("({} {})", Translations::Get("Night"), EndlessDeadsData::_currentDay() + 1));
+    currentDayText->SetText(
+        fmt::format("({} {})", Translations::Get("Night"_term), EndlessDeadsData::_currentDay() + 1));
     totalZombiesKilled->SetText(std::to_string(EndlessDeadsData::_totalZombiesKilled()));
     bestDaysSurvived->SetText(std::to_string(EndlessDeadsData::_bestDaysSurvived()));
     if (Store::GetInt(HAS_SEEN_INTRO) == 0) StartNewGame();
@@ -84,11 +85,11 @@ void EndlessDeadsMenu::NewGameButton() {
 }
 
 void EndlessDeadsMenu::StartNewGame() {
-    LoadingScreen::LoadLevel("EndlessDeadsIntro");
+    LoadingScreen::LoadLevel("EndlessDeadsIntro"_scene);
 }
 
 void EndlessDeadsMenu::MainMenuButton() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void EndlessDeadsMenu::ShowLeaderboard() {
@@ -128,8 +129,8 @@ void EndOfDeadsMenu::Describe(Schema<EndOfDeadsMenu>& schema) {
 }
 
 void EndOfDeadsMenu::OnStart() {
-    endOfDeadText->SetText(fmt::format("{} {} {}!", Translations::Get("You have survived for"),
-                                       EndlessDeadsData::daysSurvivedInLastRun, Translations::Get("nights")));
+    endOfDeadText->SetText(fmt::format("{} {} {}!", Translations::Get("You have survived for"_term),
+                                       EndlessDeadsData::daysSurvivedInLastRun, Translations::Get("nights"_term)));
     CallAfter("StartTrumpet", TRUMPET_DELAY, [this] { trumpet->Play(); });
     CallAfter("StartMusic", MUSIC_DELAY, [this] { music->Play(); });
 }
@@ -139,7 +140,7 @@ void EndOfDeadsMenu::OnFrame() {
 }
 
 void EndOfDeadsMenu::MainMenuButton() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void EndOfDeadsMenu::ShowLeaderboard() {

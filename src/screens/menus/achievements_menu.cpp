@@ -68,7 +68,7 @@ void AchievementsMenu::OnFrame() {
 }
 
 void AchievementsMenu::MainMenuButton() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 }  // namespace game

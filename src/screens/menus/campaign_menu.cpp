@@ -40,7 +40,7 @@ void CampaignMenu::ShowNewGameScreen(bool isShown) {
 }
 
 void CampaignMenu::BackToMainMenuButton() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void CampaignMenu::StartNewCampaignButton() {
@@ -58,7 +58,7 @@ void CampaignMenu::StartNewCampaignWithDifficulty(int difficulty) {
     CampaignData::isTrackingTotalPlayTime = true;
     CampaignData::Save();
     Game::levelToLoad = fmt::format("Level{}", CampaignData::level);
-    LoadingScreen::LoadLevel("Intro");
+    LoadingScreen::LoadLevel("Intro"_scene);
 }
 
 }  // namespace game

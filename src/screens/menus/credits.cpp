@@ -26,7 +26,7 @@ void Credits::OnFrame() {
 }
 
 void Credits::BackButton() {
-    LoadingScreen::LoadLevel("GameGuide");
+    LoadingScreen::LoadLevel("GameGuide"_scene);
 }
 
 void Credits::PrivacyPolicyButton() {

@@ -65,7 +65,7 @@ void DebugController::OnStart() {
 
 void DebugController::LoadLevel(const std::string& name) {
     Game::levelToLoad = name;
-    LoadingScreen::LoadLevel("Game");
+    LoadingScreen::LoadLevel("Game"_scene);
 }
 
 void DebugController::ResetCampaign() {
@@ -83,7 +83,7 @@ void DebugController::NextLevel() {
 }
 
 void DebugController::BackToMainMenu() {
-    LoadingScreen::LoadLevel("MainMenu", false);
+    LoadingScreen::LoadLevel("MainMenu"_scene, false);
 }
 
 void DebugController::TestGamerPersonality() {

@@ -42,7 +42,7 @@ void GameGuide::OnFrame() {
 }
 
 void GameGuide::BackButton() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void GameGuide::PickPanel(Object* panel) {
@@ -51,7 +51,7 @@ void GameGuide::PickPanel(Object* panel) {
 }
 
 void GameGuide::OpenCredits() {
-    LoadingScreen::LoadLevel("Credits");
+    LoadingScreen::LoadLevel("Credits"_scene);
 }
 
 void InfoPages::Describe(Schema<InfoPages>& schema) {
@@ -90,7 +90,7 @@ void InfoPages::SetPageActive(int page) {
         for (Object* other : pages) other->SetActive(false);
         pages[page]->SetActive(true);
         currentPage = page;
-        pageNumber->SetText(fmt::format("{} {}/{}", Translations::Get("Page"), page + 1, pages.size()));
+        pageNumber->SetText(fmt::format("{} {}/{}", Translations::Get("Page"_term), page + 1, pages.size()));
     }
     leftArrow->SetActive(page != 0);
     rightArrow->SetActive(page != LastPage());

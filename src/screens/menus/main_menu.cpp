@@ -86,16 +86,16 @@ void MainMenu::OnStart() {
 void MainMenu::OnFrame() {
     if (!platform::Host::isDev) return;
     if (Input::KeyDown(Key::S)) LootBoxData::AwardStars(DEV_KEY_STARS);
-    if (Input::KeyDown(Key::ESCAPE)) Scene::Load("Debug");
+    if (Input::KeyDown(Key::ESCAPE)) Scene::Load("Debug"_scene);
     if (Input::KeyDown(Key::SPACE)) AwardedChestPopup::AwardedChest(false);
 }
 
 void MainMenu::PlayButton() {
-    LoadingScreen::LoadLevel("CampaignMenu");
+    LoadingScreen::LoadLevel("CampaignMenu"_scene);
 }
 
 void MainMenu::PlayMenuButton() {
-    LoadingScreen::LoadLevel("PlayMenu");
+    LoadingScreen::LoadLevel("PlayMenu"_scene);
 }
 
 void MainMenu::PlayTournamentButton() {
@@ -103,11 +103,11 @@ void MainMenu::PlayTournamentButton() {
 }
 
 void MainMenu::EncylopediaButton() {
-    LoadingScreen::LoadLevel("GameGuide");
+    LoadingScreen::LoadLevel("GameGuide"_scene);
 }
 
 void MainMenu::AchievementsButton() {
-    LoadingScreen::LoadLevel("Achievements");
+    LoadingScreen::LoadLevel("Achievements"_scene);
 }
 
 void MainMenu::LeaderboardsButton() {
@@ -116,7 +116,7 @@ void MainMenu::LeaderboardsButton() {
 
 void MainMenu::StoreButton() {
     MenuMusic::DestroyKept();
-    LoadingScreen::LoadLevel("Shop");
+    LoadingScreen::LoadLevel("Shop"_scene);
 }
 
 void MainMenu::SkinButton() {
@@ -130,7 +130,7 @@ void MainMenu::OpenChestMenu() {
 }
 
 void MainMenu::CreditsButton() {
-    LoadingScreen::LoadLevel("Credits");
+    LoadingScreen::LoadLevel("Credits"_scene);
 }
 
 void MainMenu::MusicToggle() {

@@ -30,18 +30,18 @@ void PlayMenu::OnFrame() {
 }
 
 void PlayMenu::BackButton() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void PlayMenu::PlayButton() {
     BrindakAnalytics::ReportEvent("Play Button Classic");
-    LoadingScreen::LoadLevel("CampaignMenu");
+    LoadingScreen::LoadLevel("CampaignMenu"_scene);
 }
 
 void PlayMenu::EndlessDeadsButton() {
     MenuMusic::DestroyKept();
     BrindakAnalytics::ReportEvent("Play Button Endless Deads");
-    LoadingScreen::LoadLevel("EndlessDeadsPlay");
+    LoadingScreen::LoadLevel("EndlessDeadsPlay"_scene);
 }
 
 void PlayMenu::PlayTournamentButton() {
@@ -56,14 +56,14 @@ void AreYouSureForTournament::Describe(Schema<AreYouSureForTournament>& schema) 
 
 void AreYouSureForTournament::EnterOrAsk(Object& panel) {
     if (Store::GetFlag(Tutorial::SEEN_KEY)) {
-        LoadingScreen::LoadLevel("Tournament");
+        LoadingScreen::LoadLevel("Tournament"_scene);
     } else {
         panel.SetActive(true);
     }
 }
 
 void AreYouSureForTournament::ContinueToTournament() {
-    LoadingScreen::LoadLevel("Tournament");
+    LoadingScreen::LoadLevel("Tournament"_scene);
 }
 
 }  // namespace game

@@ -53,13 +53,13 @@ void SaveSlot::Refresh() {
     titleText->GetObject().SetActive(!isFinished);
 
     if (isFinished) {
-        campaignedFinishedText->SetTerm("Campaign Finished");
+        campaignedFinishedText->SetTerm("Campaign Finished"_term);
         currentProgressText->SetText(fmt::format("{} ({})", difficulty, time));
     } else if (isActiveSaveSlot) {
-        titleText->SetText(fmt::format("{} ({})", Translations::Get("Continue Campaign"), time));
-        currentProgressText->SetText(fmt::format("{} {} ({})", Translations::Get("Level"), level, difficulty));
+        titleText->SetText(fmt::format("{} ({})", Translations::Get("Continue Campaign"_term), time));
+        currentProgressText->SetText(fmt::format("{} {} ({})", Translations::Get("Level"_term), level, difficulty));
     } else {
-        titleText->SetTerm("New Campaign");
+        titleText->SetTerm("New Campaign"_term);
         currentProgressText->SetText("");
     }
 }
@@ -68,7 +68,7 @@ void SaveSlot::OnButtonPress() {
     CampaignData::SetSaveSlot(saveIndex);
     if (!isActiveSaveSlot) return CampaignMenu::instance->StartNewCampaignButton();
     CampaignData::Load();
-    LoadingScreen::LoadLevel("Map", false);
+    LoadingScreen::LoadLevel("Map"_scene, false);
 }
 
 void SaveSlot::DeleteSaveSlot() {

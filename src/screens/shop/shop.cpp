@@ -156,13 +156,13 @@ void Shop::BackButton() {
 }
 
 void Shop::ReadyButton() {
-    LoadingScreen::LoadLevel("Map", false);
+    LoadingScreen::LoadLevel("Map"_scene, false);
 }
 
 void Shop::ReturnToPreviousScene() {
     // A copy, because the load overwrites it.
     const std::string previous = LoadingScreen::previousLevel;
-    LoadingScreen::LoadLevel(previous.empty() ? "MainMenu" : previous, false);
+    LoadingScreen::LoadLevel(previous.empty() ? "MainMenu"_scene : previous, false);
 }
 
 void Shop::CloseOverBattle() {

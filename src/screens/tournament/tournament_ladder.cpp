@@ -280,13 +280,13 @@ void TournamentLadder::PlayNextRound() {
     CampaignData::Save();
 
     Game::personalityToLoad = opponent;
-    LoadingScreen::LoadLevel(level.upgradePoints < 1 ? "Game" : "Armory");
+    LoadingScreen::LoadLevel(level.upgradePoints < 1 ? "Game"_scene : "Armory"_scene);
 }
 
 void TournamentLadder::ContinueIfTournamentFinished() {
     if (!TournamentData::HasWonTournament()) return;
     TournamentData::FinishTournament();
-    LoadingScreen::LoadLevel("Tournament");
+    LoadingScreen::LoadLevel("Tournament"_scene);
 }
 
 void TournamentLadder::Reset() {

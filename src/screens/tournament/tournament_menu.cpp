@@ -168,16 +168,16 @@ void TournamentMenu::SkipTimer() {
 }
 
 void TournamentMenu::Back() {
-    LoadingScreen::LoadLevel("MainMenu");
+    LoadingScreen::LoadLevel("MainMenu"_scene);
 }
 
 void TournamentMenu::OpenAchievements() {
-    LoadingScreen::LoadLevel("Achievements");
+    LoadingScreen::LoadLevel("Achievements"_scene);
 }
 
 void TournamentMenu::OpenShop() {
     Shop::shouldOpenGemShop = true;
-    LoadingScreen::LoadLevel("Shop");
+    LoadingScreen::LoadLevel("Shop"_scene);
 }
 
 void TournamentMenu::ClickGemBtn() {

@@ -27,7 +27,7 @@ public:
             BrindakAnalytics::ReportEvent("Continue Tournament", GameEvent::CONTINUE_TOURNAMENT, cost);
             ShopData::Save();
             TournamentData::ContinueTournament();
-            LoadingScreen::LoadLevel("Tournament");
+            LoadingScreen::LoadLevel("Tournament"_scene);
         });
     }
 
@@ -54,7 +54,7 @@ private:
     static void Dismiss() {
         TournamentData::shouldShowWinLoss = false;
         TournamentData::Save();
-        LoadingScreen::LoadLevel("Tournament");
+        LoadingScreen::LoadLevel("Tournament"_scene);
     }
 
     Ref<Object> winScreen, lossScreen;

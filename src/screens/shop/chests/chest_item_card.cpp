@@ -60,7 +60,7 @@ void ChestItemCard::ShowReward(const LootBoxItem& reward) {
         amount->SetText("1");
         skinOrItemPanel->SetActive(true);
     } else {
-        title->SetTerm("shop_gems");
+        title->SetTerm("shop_gems"_term);
         ShowGems(reward.amount);
     }
 }

@@ -25,7 +25,7 @@ void GemShopButton::Describe(Schema<GemShopButton>& schema) {
 
 void GemShopButton::GoToGemShop() {
     Shop::shouldOpenGemShop = true;
-    LoadingScreen::LoadLevel("Shop", false);
+    LoadingScreen::LoadLevel("Shop"_scene, false);
 }
 
 void GemsDisplay::OnStart() {

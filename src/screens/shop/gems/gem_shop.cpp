@@ -63,13 +63,13 @@ void GemShop::OnStart() {
 void GemShop::OnFrame() {
     const int seconds = GetSecondsSince5AdsAgo();
     watchAdText->SetText(MustWait(seconds)
-                             ? Translations::Get("Next ad available in") + " " + FormatTime(HOUR - seconds)
-                             : Translations::Get("Watch An Ad To Earn Gems"));
+                             ? Translations::Get("Next ad available in"_term) + " " + FormatTime(HOUR - seconds)
+                             : Translations::Get("Watch An Ad To Earn Gems"_term));
 }
 
 std::string GemShop::FormatTime(int seconds) {
-    if (seconds >= MINUTE) return fmt::format("{} {}", seconds / MINUTE, Translations::Get("minutes"));
-    return fmt::format("{} {}", seconds, Translations::Get("seconds"));
+    if (seconds >= MINUTE) return fmt::format("{} {}", seconds / MINUTE, Translations::Get("minutes"_term));
+    return fmt::format("{} {}", seconds, Translations::Get("seconds"_term));
 }
 
 int GemShop::GetSecondsSince5AdsAgo() {
