@@ -146,10 +146,12 @@ TEST_F(ShopScreenTest, ARewardIsAskedForUntilTheServiceConfirmsIt) {
     OpenShop();
     RunSeconds(0.4f);
     Press("OmbrelPanel.Redeem");
+    EXPECT_FALSE(IsShown("Thanks"));
     Press("Email");
     Input::Push({.type = InputEvent::Type::TEXT, .text = "commander@example.org"});
     RunFrames();
     Press("OmbrelPanel.Redeem");
+    EXPECT_TRUE(IsShown("Thanks"));
     for (int i = 0; i < 1000 && !ShopData::ombrelItemToRedeem->hasBeenRedeemed; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         RunFrames();
