@@ -30,6 +30,15 @@ TEST_F(ShopScreenTest, TheFirstRequestedPanelOpensAndTheRequestsAreForgotten) {
     EXPECT_TRUE(IsShown("ItemsTab") && !IsShown("Onward") && !IsShown("Welcome") && !IsShown("Redemption"));
 }
 
+TEST_F(ShopScreenTest, TheItemsButtonAsksForAnInterstitialEvenWhenTheTabIsAlreadyOpen) {
+    Shop::shouldOpenGemShop = true;
+    OpenShop();
+    const int before = CountInLog("Publisher: showInterstitialAd 1");
+    Press("ItemsButton");
+    EXPECT_EQ(CountInLog("Publisher: showInterstitialAd 1"), before + 1);
+    EXPECT_FALSE(IsShown("GemShop"));
+}
+
 TEST_F(ShopScreenTest, TheArmorysDetourLeadsOnToTheMapOnce) {
     for (const char* way : {"Shop.ReadyButton", "Shop.BackButton"}) {
         Shop::isBackButtonRedirectingToMap = true;
