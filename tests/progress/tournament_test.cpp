@@ -92,7 +92,6 @@ TEST_F(Tournament, TheNextOneIsThreeHoursOrAGemAMinuteAway) {
 
 TEST_F(Tournament, ABracketOfTheWrongShapeIsDrawnAgainAndTheCrownsStay) {
     const std::pair<std::string, std::string> faults[] = {{R"("roundLevels")", R"("other")"},
-                                                          {R"("A")", R"("../Level1")"},
                                                           {R"([["PLAYER"],)", "["},
                                                           {R"([["PLAYER"],)", R"([["PRO"],)"},
                                                           {R"([["PLAYER"],[)", R"([["PLAYER"],["PRO",)"}};
@@ -105,6 +104,30 @@ TEST_F(Tournament, ABracketOfTheWrongShapeIsDrawnAgainAndTheCrownsStay) {
         EXPECT_EQ(TournamentData::tier, 4) << to;
         EXPECT_EQ(TournamentData::tournamentTree.at(4).size(), 16u);
         EXPECT_EQ(TournamentData::crownsInsane, 1);
+    }
+}
+
+TEST_F(Tournament, ARoundLevelThatTheCatalogueLacksGivesWayToOneOfItsOwnAndTheRunGoesOn) {
+    for (const char* unknown : {"Vanished", "../Level1"}) {
+        TournamentData::StartTournament(1);
+        TournamentData::ProgressToNextRound();
+        TournamentData::ProgressToNextRound();
+        const auto tree = TournamentData::tournamentTree;
+        auto levels = TournamentData::roundLevels;
+        TournamentData::roundLevels[2] = unknown;
+        TournamentData::Save();
+
+        TournamentData::Load();
+        EXPECT_EQ(TournamentData::tier, 2) << unknown;
+        EXPECT_EQ(TournamentData::tournamentTree, tree);
+        const std::string replacement = TournamentData::roundLevels.at(2);
+        EXPECT_THAT(replacement, ::testing::AnyOf("A", "B", "C", "D", "E"));
+        levels[2] = replacement;
+        EXPECT_EQ(TournamentData::roundLevels, levels);
+        // Saved, so the next start plays the same level.
+        TournamentData::roundLevels.clear();
+        TournamentData::Load();
+        EXPECT_EQ(TournamentData::roundLevels, levels);
     }
 }
 

@@ -60,6 +60,22 @@ TEST_F(CampaignScreens, TheNewestStretchIsMarchedOnceForEachSlot) {
     EXPECT_FALSE(IsMarching());
 }
 
+TEST_F(CampaignScreens, TheEndingPlaysMusicOfItsOwnAndHandsBackToTheMenus) {
+    UseRecord(0, R"({"level": 12, "isCampaignFinished": true})");
+    const auto playingMusic = [] {
+        std::vector<std::string> clips;
+        for (const AudioSource* source : Scene::FindAll<AudioSource>()) {
+            if (source->IsPlaying() && source->group == Mixer::FindGroup("Music")) clips.push_back(source->clip->name);
+        }
+        return clips;
+    };
+    for (const char* scene : {"Credits", "EndOfGame", "Credits"}) {
+        OpenScene(scene);
+        RunSeconds(5);
+        EXPECT_THAT(playingMusic(), testing::ElementsAre("menu")) << scene;
+    }
+}
+
 TEST_F(CampaignScreens, TheArmoryOffersWhatTheLevelHasBrought) {
     for (const auto& [level, stall, box] :
          {std::tuple{1, "Archers", "Quiver"}, {4, "Spears", "Shield"}, {6, "Mages", "Hat"}, {9, "Giants", "Growth"}}) {

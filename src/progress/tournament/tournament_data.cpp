@@ -181,9 +181,17 @@ void TournamentData::Load() {
     if (storedLevels) Log::Debug("LOAD ROUND levels: {}", storedLevels.Text());
     roundLevels = storedLevels.Strings();
     tournamentTree = ReadBracket(record["tournamentLadder"]);
-    // A round's name becomes the path of a template, so only those of the catalogue will do.
-    const bool areLevelsSound = roundLevels.size() == NUM_ROUNDS && std::ranges::all_of(roundLevels, GetLevelData);
-    if (!areLevelsSound || !IsSound(tournamentTree)) GenerateTournament();
+    if (roundLevels.size() != NUM_ROUNDS || !IsSound(tournamentTree)) return GenerateTournament();
+    // A round's name becomes the path of a template, so only those of the catalogue will do. One that it no longer
+    // holds gives way to one that it does, rather than costing the player the rounds won. The choice is saved, so
+    // that the ladder names the level that is played, now and after a restart.
+    bool isReplaced = false;
+    for (std::string& levelName : roundLevels) {
+        if (GetLevelData(levelName) || data->levels.empty()) continue;
+        levelName = Random().Pick(data->levels).levelName;
+        isReplaced = true;
+    }
+    if (isReplaced) Save();
 }
 
 void TournamentData::Save() {

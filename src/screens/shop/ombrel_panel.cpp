@@ -30,6 +30,7 @@ void OmbrelPanel::Redeem() {
     if (emailText->GetText().empty()) return;
     ShopData::OmbrelSetEmail(emailText->GetText());
     StartRoutine(ShopData::ObrelRequest());
+    thankyou->SetActive(true);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ public:
     Ref<TextField> emailText;
     Ref<Object> collectEmail, thankyou;
 
-    /// Sends a request, unless the field is empty.
+    /// Sends a request and thanks the player, unless the field is empty.
     void Redeem();
 
 protected:

@@ -30,6 +30,15 @@ TEST_F(ShopScreenTest, TheFirstRequestedPanelOpensAndTheRequestsAreForgotten) {
     EXPECT_TRUE(IsShown("ItemsTab") && !IsShown("Onward") && !IsShown("Welcome") && !IsShown("Redemption"));
 }
 
+TEST_F(ShopScreenTest, TheItemsButtonAsksForAnInterstitialEvenWhenTheTabIsAlreadyOpen) {
+    Shop::shouldOpenGemShop = true;
+    OpenShop();
+    const int before = CountInLog("Publisher: showInterstitialAd 1");
+    Press("ItemsButton");
+    EXPECT_EQ(CountInLog("Publisher: showInterstitialAd 1"), before + 1);
+    EXPECT_FALSE(IsShown("GemShop"));
+}
+
 TEST_F(ShopScreenTest, TheArmorysDetourLeadsOnToTheMapOnce) {
     for (const char* way : {"Shop.ReadyButton", "Shop.BackButton"}) {
         Shop::isBackButtonRedirectingToMap = true;
@@ -146,10 +155,12 @@ TEST_F(ShopScreenTest, ARewardIsAskedForUntilTheServiceConfirmsIt) {
     OpenShop();
     RunSeconds(0.4f);
     Press("OmbrelPanel.Redeem");
+    EXPECT_FALSE(IsShown("Thanks"));
     Press("Email");
     Input::Push({.type = InputEvent::Type::TEXT, .text = "commander@example.org"});
     RunFrames();
     Press("OmbrelPanel.Redeem");
+    EXPECT_TRUE(IsShown("Thanks"));
     for (int i = 0; i < 1000 && !ShopData::ombrelItemToRedeem->hasBeenRedeemed; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         RunFrames();
