@@ -66,6 +66,25 @@ TEST_F(TeamTest, AVideoPaysForAUnitAndItsCancellingRefundsNothing) {
     EXPECT_EQ(Player().population, 0);
 }
 
+TEST_F(TeamTest, ALeavingUnitTakesBackOnlyThePopulationThatItsArrivalCounted) {
+    StartMatch();
+    Player().gold = CostOf(ARCHER);
+    Player().QueueUnit(ARCHER);
+    ASSERT_TRUE(RunUntil([] { return Player().NumberOfUnitsOfType(ARCHER) == 1; }, 10));
+    Unit& bought = **std::ranges::find(Player().units, ARCHER, &Unit::type);
+    Unit& summoned = Player().BuildUnit(VORIDADA, true);
+    Unit& uncounted = Player().BuildUnit(GIANT, false);
+    const int counted = Unit::GetUnitData(ARCHER)->population + Unit::GetUnitData(VORIDADA)->population;
+    EXPECT_EQ(Player().population, counted);
+
+    uncounted.Kill();
+    EXPECT_EQ(Player().population, counted);
+    summoned.RemoveWithoutKilling();
+    bought.Kill();
+    EXPECT_EQ(Player().population, 0);
+    EXPECT_EQ(Player().militaryPopulation, 0);
+}
+
 TEST_F(TeamTest, AStepReachesEveryLivingUnitOnceThroughDeathsAndSpawns) {
     struct Scripted : Ai {
         using Ai::Ai;

@@ -2,6 +2,8 @@
 #include "battle/units/barricade.h"
 #include "engine/physics/body.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "progress/campaign_data.h"
 #include "progress/shop/skin_data.h"
 #include "roster/projectiles/arrow.h"
 #include "roster/projectiles/lazer_beam.h"
@@ -149,6 +151,34 @@ TEST_F(ArcheryTest, ASteeredArcherHasItsSkinsPerks) {
     RunFrames(2);
     EXPECT_GT(wound, 0);
     EXPECT_EQ(archer.health, 10 + std::floor(wound * Unit::LIFESTEAL_RATIO));
+}
+
+TEST_F(ArcheryTest, EveryArcherOfThePlayersWearsTheQuiverOfTheSkinAndTheEliteKeepsItsBowAndHat) {
+    SkinData::Purchase(Type::ARCHER, "derodareDusk", true);
+    ASSERT_TRUE(SkinData::SetSkin(Type::ARCHER, "derodareDusk", false));
+    SetUpgrade(CampaignData::U_DERODARE_ARROW, 2);
+    const std::string quiver =
+        SkinData::GetAttachment(Brindak::Skin::SkinableUnit::ARCHER, "derodareDusk", Unit::SLOT_QUIVER, 2).value();
+    StartEvenMatch();
+    Cast(ShopData::Item::THE_ELITE, Player());
+    Spawn(Player(), Type::ARCHER, 0);
+    const Unit& enemyElite = Spawn(Computer(), Type::ARCHER_ELITE, 10);
+
+    int elites = 0;
+    for (const Unit* unit : Player().units) {
+        if (unit->type != Type::ARCHER) continue;
+        const Skeleton& figure = unit->skeletonAnimation->GetSkeleton();
+        const bool isElite = unit->prefabType == Type::ARCHER_ELITE;
+        elites += isElite;
+        EXPECT_EQ(figure.AttachmentName(Unit::SLOT_QUIVER), quiver) << EnumName(unit->prefabType);
+        // The plain archer's quiver brings the skin's bow and hood along; the elite's brings nothing.
+        EXPECT_EQ(figure.Data().FindAttachment(quiver)->outfit.empty(), isElite);
+        if (isElite) {
+            EXPECT_EQ(figure.AttachmentName("bow"), "champions/hornBow");
+        }
+    }
+    EXPECT_EQ(elites, 4);
+    EXPECT_EQ(enemyElite.skeletonAnimation->GetSkeleton().AttachmentName(Unit::SLOT_QUIVER), "champions/blackQuiver");
 }
 
 TEST_F(ArcheryTest, ABeamBurnsForTwiceAsLongAsItShows) {

@@ -95,7 +95,7 @@ void Team::RemoveUnit(Unit& unit) {
     // A castle archer was never counted, and nobody is lost twice.
     if (std::erase(units, &unit) == 0) return;
     formations.at(unit.formationGroup).Remove(unit);
-    population -= unit.population;
+    population -= std::exchange(unit.countedPopulation, 0);
     if (unit.type != UnitType::MINER) militaryPopulation -= unit.population;
     UpdateFormation();
     ++unitsLost;

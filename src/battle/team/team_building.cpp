@@ -128,7 +128,9 @@ void Team::UpdateBuildQueues() {
     const UnitType type = head.type;
     --numberOfUnitsInBuildQueues[type];
     buildQueue.erase(buildQueue.begin());
-    BuildUnit(type, false);
+    // Its population was counted when it was bought.
+    Unit& unit = BuildUnit(type, false);
+    unit.countedPopulation = unit.population;
 }
 
 Unit& Team::BuildUnit(UnitType type, bool includePopulation) {
@@ -147,7 +149,8 @@ Unit& Team::BuildUnit(UnitType type, bool includePopulation) {
     units.emplace(std::ranges::upper_bound(units, unit.type, {}, byKind), &unit);
     formations.at(unit.formationGroup).Add(unit);
     UpdateFormation();
-    if (includePopulation) population += unit.population;
+    unit.countedPopulation = includePopulation ? unit.population : 0;
+    population += unit.countedPopulation;
     if (unit.type != UnitType::MINER) militaryPopulation += unit.population;
 
     unit.SetMultipliers(1, 1);

@@ -83,6 +83,8 @@ public:
     std::shared_ptr<Ai> ai;
     Formation::Group formationGroup = Formation::Group::GIANTS;
     int cost = 0, buildTime = 0, population = 1;
+    /// What this life added to its side's population, which leaving the side takes back.
+    int countedPopulation = 0;
     bool isZombie = false;
     bool hasInited = false;
 

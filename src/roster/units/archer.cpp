@@ -240,8 +240,8 @@ void Archer::SetSlotsFromCampaignData(SkeletonAnimation& skeleton) {
         const int level = CampaignData::GetUpgradeLevel(CASTLE_UPGRADE);
         SetSlot(skeleton, SLOT_HELMET, Brindak::AttachmentAtLevel(castleArcherHelmentUpgrades, level));
         SetSlot(skeleton, SLOT_QUIVER, Brindak::AttachmentAtLevel(castleArcherQuiverUpgrades, level));
-    } else if (prefabType == Type::ARCHER) {
-        // Not the elite, whose own bow and hood a skin's quiver would replace.
+    } else {
+        // The elite too: its skeleton keeps its own bow and hood under any quiver.
         WARDROBE.Dress(*this, skeleton);
     }
 }

@@ -94,6 +94,8 @@ TEST_F(BossLevelTest, TheFinaleWaitsForTapsAndForThePauseMenuAndThenWins) {
     Computer().statue->health = 0;
     ASSERT_TRUE(RunUntil([] { return Boss().isGiantAlive; }, 16));
     Boss().giant->Damage(1e6f, 1, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(Computer().population, 0) << "the boss was never counted";
     const Object& prompt = *Hud::instance->tapPrompt;
     ASSERT_TRUE(RunUntil([&prompt] { return prompt.IsActive(); }, 20));
     RunSeconds(20);
@@ -113,6 +115,7 @@ TEST_F(BossLevelTest, TheFinaleWaitsForTapsAndForThePauseMenuAndThenWins) {
     EXPECT_EQ(Time::Now(), pausedAt);
     PressKey(Key::ESCAPE);
     EXPECT_TRUE(RunUntil([] { return Hud::instance->winScreen->IsActive(); }, 12));
+    EXPECT_EQ(Computer().population, 0);
     EXPECT_EQ(CampaignData::level, 2);
 }
 
