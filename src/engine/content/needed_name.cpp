@@ -9,7 +9,6 @@
 #include "engine/content/blueprint.h"
 #include "engine/content/problems.h"
 #include "engine/content/value.h"
-#include "engine/render/sprite.h"
 #include "engine/text/translations.h"
 
 namespace engine {
@@ -22,16 +21,11 @@ bool IsScene(std::string_view name) {
     return std::ranges::binary_search(ListContent("scenes"), name);
 }
 
-bool IsSprite(std::string_view name) {
-    return Sprite::Find(name) != nullptr;
-}
-
 }  // namespace
 
 const NeededName::Kind TERM{"term", &Translations::Has};
 const NeededName::Kind TEMPLATE{"template", &Blueprint::TemplateExists};
 const NeededName::Kind SCENE{"scene", &IsScene};
-const NeededName::Kind SPRITE{"sprite", &IsSprite};
 
 NeededName::NeededName(const Kind& kind, const char* name) : kind(kind), name(name), next(firstFiled) {
     firstFiled = this;

@@ -57,8 +57,8 @@ struct Needed {
     }
 };
 
-/// The kinds that the engine resolves: a text of content/text/, a template such as "Units/Miner", a scene, a sprite.
-extern const NeededName::Kind TERM, TEMPLATE, SCENE, SPRITE;
+/// The kinds that the engine resolves: a text of content/text/, a template such as "Units/Miner", a scene.
+extern const NeededName::Kind TERM, TEMPLATE, SCENE;
 
 template <NameLiteral NAME>
 constexpr const char* operator""_term() {
@@ -73,11 +73,6 @@ constexpr const char* operator""_template() {
 template <NameLiteral NAME>
 constexpr const char* operator""_scene() {
     return Needed<SCENE, NAME>::Name();
-}
-
-template <NameLiteral NAME>
-constexpr const char* operator""_sprite() {
-    return Needed<SPRITE, NAME>::Name();
 }
 
 }  // namespace engine
