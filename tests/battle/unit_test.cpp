@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/asset_cache.h"
+#include "battle/personality.h"
 #include "battle/units/barricade.h"
 #include "battle/units/health_bar.h"
 #include "engine/content/value.h"
@@ -209,6 +210,33 @@ TEST_F(UnitTest, APoolGrowsOnlyWhileEveryCopyIsInUse) {
     }
     EXPECT_EQ(copies.size(), 11);
     EXPECT_THROW(AssetCache::GetEffect("Nothing"), ContentError);
+}
+
+TEST_F(UnitTest, EveryKindThatFormsUpOrIsBoughtHasItsPlaceInTheOrders) {
+    // A kind left out of either order comes before every listed one: at the head of its formation group, or first in
+    // the commander's shopping list.
+    for (const Object* prefab : Templates::InFolder("Units")) {
+        const auto* unit = prefab->GetComponent<Unit>();
+        // Barricades are set on the field, not built into a formation.
+        if (!unit || dynamic_cast<const Structure*>(unit)) continue;
+        EXPECT_NE(Unit::IndexIn(Unit::formationOrder, unit->type), -1)
+            << "Units/" << prefab->name << ": formationOrder lacks " << EnumName(unit->type);
+    }
+    const auto expectBought = [](const std::string& where, UnitType kind) {
+        EXPECT_NE(Unit::IndexIn(Unit::buyOrder, kind), -1) << where << ": buyOrder lacks " << EnumName(kind);
+    };
+    for (const Object* prefab : Templates::InFolder("Levels")) {
+        const Level::TeamVariables& computer = prefab->GetComponent<Level>()->enemyTeam;
+        for (const UnitType kind : computer.unitTypes) expectBought("Levels/" + prefab->name, kind);
+        for (const Level::AiBuildTarget& target : computer.buildTargets) {
+            expectBought("Levels/" + prefab->name, target.unitType);
+        }
+    }
+    for (const Object* prefab : Templates::InFolder("Personalities")) {
+        for (const Level::AiBuildTarget& target : prefab->GetComponent<Personality>()->buildTargets) {
+            expectBought("Personalities/" + prefab->name, target.unitType);
+        }
+    }
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ public:
     /// Names of animations, of which one is picked at random.
     using Animations = std::vector<std::string>;
 
-    /// The order of kinds within a formation group. A kind that is not listed comes first.
+    /// The order of kinds within a formation group. A kind that is not listed would lead its group, so every kind
+    /// that is built into a formation is listed.
     static const std::vector<Type> formationOrder;
     /// The order in which the computer's commander buys.
     static const std::vector<Type> buyOrder;
