@@ -37,8 +37,8 @@ public:
     /// Names of animations, of which one is picked at random.
     using Animations = std::vector<std::string>;
 
-    /// The order of kinds within a formation group. A kind that is not listed would lead its group, so every kind
-    /// that is built into a formation is listed.
+    /// The order of kinds within a formation group. A kind that is not listed leads its group: only the elite spear
+    /// fighter is left out, so that the elites that a power brings take the front of the line.
     static const std::vector<Type> formationOrder;
     /// The order in which the computer's commander buys.
     static const std::vector<Type> buyOrder;
