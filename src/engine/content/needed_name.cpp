@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/blueprint.h"
 #include "engine/content/problems.h"
 #include "engine/content/value.h"
@@ -21,11 +22,24 @@ bool IsScene(std::string_view name) {
     return std::ranges::binary_search(ListContent("scenes"), name);
 }
 
+bool IsSoundGroup(std::string_view group) {
+    static const std::set<std::string, std::less<>> groups = [] {
+        std::set<std::string, std::less<>> found;
+        for (const AudioClip* clip : AudioClip::InFolder("sounds")) found.insert(clip->Group());
+        ReadContentFile("sounds/replaced.json", [&found](const Value& names) {
+            for (const std::string& name : names.As<std::vector<std::string>>()) found.insert(name);
+        });
+        return found;
+    }();
+    return groups.contains(group);
+}
+
 }  // namespace
 
 const NeededName::Kind TERM{"term", &Translations::Has};
 const NeededName::Kind TEMPLATE{"template", &Blueprint::TemplateExists};
 const NeededName::Kind SCENE{"scene", &IsScene};
+const NeededName::Kind SOUND{"sound group", &IsSoundGroup};
 
 NeededName::NeededName(const Kind& kind, const char* name) : kind(kind), name(name), next(firstFiled) {
     firstFiled = this;

@@ -57,8 +57,9 @@ struct Needed {
     }
 };
 
-/// The kinds that the engine resolves: a text of content/text/, a template such as "Units/Miner", a scene.
-extern const NeededName::Kind TERM, TEMPLATE, SCENE;
+/// The kinds that the engine resolves: a text of content/text/, a template such as "Units/Miner", a scene, and a group
+/// of sounds, such as "DrawBow", that plays one of its variants.
+extern const NeededName::Kind TERM, TEMPLATE, SCENE, SOUND;
 
 template <NameLiteral NAME>
 constexpr const char* operator""_term() {
@@ -73,6 +74,11 @@ constexpr const char* operator""_template() {
 template <NameLiteral NAME>
 constexpr const char* operator""_scene() {
     return Needed<SCENE, NAME>::Name();
+}
+
+template <NameLiteral NAME>
+constexpr const char* operator""_sound() {
+    return Needed<SOUND, NAME>::Name();
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/content/blueprint.h"
 #include "engine/content/builder.h"
 #include "engine/text/translations.h"
@@ -25,20 +24,12 @@ bool IsTerm(std::string_view term) {
     return term.empty() || Translations::Has(term);
 }
 
-bool IsSoundGroup(std::string_view group) {
-    static const std::set<std::string, std::less<>> groups = [] {
-        std::set<std::string, std::less<>> found;
-        for (const AudioClip* clip : AudioClip::InFolder("sounds")) found.insert(clip->Group());
-        ReadContentFile("sounds/replaced.json", [&found](const Value& names) {
-            for (const std::string& name : names.As<std::vector<std::string>>()) found.insert(name);
-        });
-        return found;
-    }();
-    return group.empty() || groups.contains(group);
+bool IsSoundGroupOrNone(std::string_view group) {
+    return group.empty() || SOUND.exists(group);
 }
 
 const NeededName::Kind TERM_OR_NONE{"term", &IsTerm};
-const NeededName::Kind SOUND_GROUP{"sound group", &IsSoundGroup};
+const NeededName::Kind SOUND_GROUP_OR_NONE{"sound group", &IsSoundGroupOrNone};
 
 void CheckEach(const Value& value, const NeededName::Kind& kind, std::vector<std::string>& lines) {
     if (value.IsList()) {
@@ -80,7 +71,7 @@ void Problems::RequireTerm(std::string_view term) {
 }
 
 void Problems::RequireSoundGroup(std::string_view group) {
-    Require(IsSoundGroup(group), fmt::format("there is no sound group \"{}\"", group));
+    Require(IsSoundGroupOrNone(group), fmt::format("there is no sound group \"{}\"", group));
 }
 
 void Problems::CheckTerms(const Value& value) {
@@ -88,7 +79,7 @@ void Problems::CheckTerms(const Value& value) {
 }
 
 void Problems::CheckSoundGroups(const Value& value) {
-    CheckNames(value, SOUND_GROUP);
+    CheckNames(value, SOUND_GROUP_OR_NONE);
 }
 
 void Problems::CheckNames(const Value& value, const NeededName::Kind& kind) {
