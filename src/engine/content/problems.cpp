@@ -86,6 +86,22 @@ void Problems::CheckNames(const Value& value, const NeededName::Kind& kind) {
     if (current) CheckEach(value, kind, current->lines);
 }
 
+void Problems::CheckNumbers(const Value& value, const std::function<bool(double)>& rule, std::string_view what) {
+    if (!current) return;
+    if (value.IsList()) {
+        for (std::size_t i = 0; i < value.Size(); ++i) CheckNumbers(value[i], rule, what);
+        return;
+    }
+    if (!value.IsNumber() || rule(value.Raw().get<double>())) return;
+    Collect(current->lines,
+            [&] { value.Fail(fmt::format("{} cannot be used: it must be {}", value.Raw().dump(), what)); });
+}
+
+void Problems::CheckNotEmpty(const Value& value) {
+    if (!current || !value.IsList() || value.Size() > 0) return;
+    Collect(current->lines, [&] { value.Fail("the list is empty, and the game cannot use it so"); });
+}
+
 bool Problems::NoteMistake(const ContentError& mistake) {
     if (!current || (isReadingPart && dynamic_cast<const UnknownNameError*>(&mistake))) return false;
     current->lines.emplace_back(mistake.what());

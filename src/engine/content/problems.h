@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     static void CheckSoundGroups(const Value& value);
     /// The same for any kind of name, such as the kinds of unit that a level spawns.
     static void CheckNames(const Value& value, const NeededName::Kind& kind);
+    /// Notes each number in the value, or in its lists, that breaks the rule: "-6 cannot be used: it must be " + what.
+    static void CheckNumbers(const Value& value, const std::function<bool(double)>& rule, std::string_view what);
+    /// Notes a list that is empty.
+    static void CheckNotEmpty(const Value& value);
     /// During the check, notes a mistake met in reading a field and answers true, so that the reading can go on and
     /// one mistake does not hide the next. Outside the check it answers false, and so it does for a name that a
     /// template which is only a part of others cannot find: each of those checks the name in its own place.

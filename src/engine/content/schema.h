@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -51,8 +54,32 @@ public:
 
     template <class F, class Owner>
     Schema& Field(const char* name, F Owner::*member) {
-        info.fields[name] = [member](void* target, const Value& value) {
-            Read(value, static_cast<T*>(target)->*member);
+        return Declare(name,
+                       [member](void* target, const Value& value) { Read(value, static_cast<T*>(target)->*member); });
+    }
+
+    /// What the field declared last must hold for the game to use it: a count, a price or a time that cannot be
+    /// negative, a multiplier that must be above 0, a list that must not be empty. A number in a list, or in a list
+    /// of lists, is held to it too. The content check names the file, field and value that break it; outside the
+    /// check the value is read as it stands.
+    Schema& AtLeast(double least) {
+        return Holds([least](double number) { return number >= least; }, fmt::format("at least {}", least));
+    }
+    Schema& Above(double bound) {
+        return Holds([bound](double number) { return number > bound; }, fmt::format("above {}", bound));
+    }
+    Schema& AtMost(double most) {
+        return Holds([most](double number) { return number <= most; }, fmt::format("at most {}", most));
+    }
+    Schema& Between(double least, double most) {
+        return Holds([least, most](double number) { return number >= least && number <= most; },
+                     fmt::format("between {} and {}", least, most));
+    }
+    Schema& NotEmpty() {
+        TypeInfo::Reader& reader = info.fields.at(lastField);
+        reader = [read = std::move(reader)](void* target, const Value& value) {
+            read(target, value);
+            Problems::CheckNotEmpty(value);
         };
         return *this;
     }
@@ -72,17 +99,15 @@ public:
     /// A name, or list of names, of some kind that the content check looks up, such as a kind of unit.
     template <class F, class Owner>
     Schema& Named(const char* name, F Owner::*member, const NeededName::Kind& kind) {
-        info.fields[name] = [member, &kind](void* target, const Value& value) {
+        return Declare(name, [member, &kind](void* target, const Value& value) {
             Read(value, static_cast<T*>(target)->*member);
             Problems::CheckNames(value, kind);
-        };
-        return *this;
+        });
     }
 
     /// A field with a reading of its own.
     Schema& Custom(const char* name, void (*read)(T&, const Value&)) {
-        info.fields[name] = [read](void* target, const Value& value) { read(*static_cast<T*>(target), value); };
-        return *this;
+        return Declare(name, [read](void* target, const Value& value) { read(*static_cast<T*>(target), value); });
     }
 
     /// An operation that controls and animators can call as "Class.name".
@@ -110,14 +135,30 @@ public:
 private:
     template <class F, class Owner>
     Schema& CheckedField(const char* name, F Owner::*member, void (*check)(const Value&)) {
-        info.fields[name] = [member, check](void* target, const Value& value) {
+        return Declare(name, [member, check](void* target, const Value& value) {
             Read(value, static_cast<T*>(target)->*member);
             check(value);
+        });
+    }
+
+    Schema& Declare(const char* name, TypeInfo::Reader reader) {
+        info.fields[name] = std::move(reader);
+        lastField = name;
+        return *this;
+    }
+
+    Schema& Holds(std::function<bool(double)> rule, std::string what) {
+        TypeInfo::Reader& reader = info.fields.at(lastField);
+        reader = [read = std::move(reader), rule = std::move(rule), what = std::move(what)](void* target,
+                                                                                            const Value& value) {
+            read(target, value);
+            Problems::CheckNumbers(value, rule, what);
         };
         return *this;
     }
 
     TypeInfo& info;
+    std::string lastField;
 };
 
 template <class T>

@@ -123,6 +123,7 @@ ENGINE_REGISTER(TournamentData);
 
 void TournamentData::AvatarData::Describe(Schema<AvatarData>& schema) {
     schema.Field("crownsRequired", &AvatarData::crownsRequired)
+        .AtLeast(0)
         .Term("name", &AvatarData::name)
         .Term("description", &AvatarData::description);
 }
