@@ -145,6 +145,29 @@ TEST_F(TeamTest, EachGroupFormsUpBehindTheOneInFrontOnBothSides) {
     }
 }
 
+TEST_F(TeamTest, ElitesThatComeLastStandAtTheHeadOfTheirGroups) {
+    StartMatch();
+    // All from one spot, so that no unit has a start on another.
+    const float gathering = Player().CastleX() + 3;
+    std::vector<const Unit*> plain, elites;
+    for (const UnitType kind : {VORIDADA, ARCHER, VORIDADA_ELITE, ARCHER_ELITE}) {
+        const bool isElite = kind == VORIDADA_ELITE || kind == ARCHER_ELITE;
+        for (int i = 0; i < 4; ++i) (isElite ? elites : plain).push_back(&Spawn(Player(), kind, gathering));
+    }
+    RunSeconds(15);
+    int rowsCompared = 0;
+    for (const Unit* elite : elites) {
+        for (const Unit* other : plain) {
+            if (other->formationGroup != elite->formationGroup || std::abs(other->Y() - elite->Y()) > 0.3f) continue;
+            ++rowsCompared;
+            EXPECT_GT((elite->X() - other->X()) * Player().direction, 0.5f)
+                << EnumName(elite->type) << " at " << elite->X() << ", " << EnumName(other->type) << " at "
+                << other->X();
+        }
+    }
+    EXPECT_EQ(rowsCompared, 8) << "an elite and a plain unit in each row of the two groups";
+}
+
 TEST_F(TeamTest, OneCastleArcherStepsUpForEveryThreeInTheGarrison) {
     StartMatch();
     Player().Garrison();

@@ -215,12 +215,11 @@ TEST_F(UnitTest, APoolGrowsOnlyWhileEveryCopyIsInUse) {
 TEST_F(UnitTest, EveryKindThatFormsUpOrIsBoughtHasItsPlaceInTheOrders) {
     // A kind left out of either order comes before every listed one: at the head of its formation group, or first in
     // the commander's shopping list.
-    // The elite spear fighters lead their group by design.
-    EXPECT_EQ(Unit::IndexIn(Unit::formationOrder, UnitType::VORIDADA_ELITE), -1);
     for (const Object* prefab : Templates::InFolder("Units")) {
         const auto* unit = prefab->GetComponent<Unit>();
-        // Barricades are set on the field, not built into a formation.
-        if (!unit || dynamic_cast<const Structure*>(unit) || unit->type == UnitType::VORIDADA_ELITE) continue;
+        // Barricades are set on the field, not built into a formation; the elites are left out so that they lead.
+        const bool isElite = unit && (unit->type == UnitType::VORIDADA_ELITE || unit->type == UnitType::ARCHER_ELITE);
+        if (!unit || dynamic_cast<const Structure*>(unit) || isElite) continue;
         EXPECT_NE(Unit::IndexIn(Unit::formationOrder, unit->type), -1)
             << "Units/" << prefab->name << ": formationOrder lacks " << EnumName(unit->type);
     }

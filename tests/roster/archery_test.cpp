@@ -134,51 +134,56 @@ TEST_F(ArcheryTest, AGarrisonMansTheWallWithFlamingArrows) {
     EXPECT_FALSE(flame.IsActive());
 }
 
-TEST_F(ArcheryTest, ASteeredArcherHasItsSkinsPerks) {
+TEST_F(ArcheryTest, ASteeredArcherHasItsSkinsPerksAndAnEliteNone) {
     SkinData::Purchase(Type::ARCHER, "derodareDusk", true);
     ASSERT_TRUE(SkinData::SetSkin(Type::ARCHER, "derodareDusk", false));
     StartEvenMatch();
     Unit& enemy = Target(2.5f);
-    auto& archer = Dummy<Archer>(Player(), Type::ARCHER, 0);
-    Select(archer);
-    archer.health = 10;
-    Unit::lastHealthRegenTime = Time::Now();
-    archer.Attack();
-    archer.drawPower = 1;
-    archer.ReleaseAttack();
-    EXPECT_EQ(archer.Track(Unit::ARMS_TRACK)->timeScale, Unit::USER_CONTROLLED_ATTACK_SPEED);
-    const float wound = NextWound(enemy);
-    RunFrames(2);
-    EXPECT_GT(wound, 0);
-    EXPECT_EQ(archer.health, 10 + std::floor(wound * Unit::LIFESTEAL_RATIO));
+    for (const Type type : {Type::ARCHER, Type::ARCHER_ELITE}) {
+        SCOPED_TRACE(EnumName(type));
+        const bool hasPerks = type == Type::ARCHER;
+        auto& archer = Dummy<Archer>(Player(), type, 0);
+        Select(archer);
+        archer.health = 10;
+        Unit::lastHealthRegenTime = Time::Now();
+        archer.Attack();
+        archer.drawPower = 1;
+        archer.ReleaseAttack();
+        EXPECT_EQ(archer.Track(Unit::ARMS_TRACK)->timeScale, hasPerks ? Unit::USER_CONTROLLED_ATTACK_SPEED : 1);
+        const float wound = NextWound(enemy);
+        RunFrames(2);
+        EXPECT_GT(wound, 0);
+        EXPECT_EQ(archer.health, 10 + (hasPerks ? std::floor(wound * Unit::LIFESTEAL_RATIO) : 0));
+        UserInterface::instance->SetUnitSelected(nullptr);
+        archer.RemoveWithoutKilling();
+    }
 }
 
-TEST_F(ArcheryTest, EveryArcherOfThePlayersWearsTheQuiverOfTheSkinAndTheEliteKeepsItsBowAndHat) {
+TEST_F(ArcheryTest, TheArchersSkinDressesThePlainArchersAndLeavesTheElitesInTheirOwnGear) {
     SkinData::Purchase(Type::ARCHER, "derodareDusk", true);
     ASSERT_TRUE(SkinData::SetSkin(Type::ARCHER, "derodareDusk", false));
     SetUpgrade(CampaignData::U_DERODARE_ARROW, 2);
-    const std::string quiver =
+    const std::string duskQuiver =
         SkinData::GetAttachment(Brindak::Skin::SkinableUnit::ARCHER, "derodareDusk", Unit::SLOT_QUIVER, 2).value();
     StartEvenMatch();
     Cast(ShopData::Item::THE_ELITE, Player());
     Spawn(Player(), Type::ARCHER, 0);
-    const Unit& enemyElite = Spawn(Computer(), Type::ARCHER_ELITE, 10);
 
     int elites = 0;
     for (const Unit* unit : Player().units) {
-        if (unit->type != Type::ARCHER) continue;
-        const Skeleton& figure = unit->skeletonAnimation->GetSkeleton();
+        if (unit->prefabType != Type::ARCHER && unit->prefabType != Type::ARCHER_ELITE) continue;
+        SCOPED_TRACE(EnumName(unit->prefabType));
         const bool isElite = unit->prefabType == Type::ARCHER_ELITE;
         elites += isElite;
-        EXPECT_EQ(figure.AttachmentName(Unit::SLOT_QUIVER), quiver) << EnumName(unit->prefabType);
-        // The plain archer's quiver brings the skin's bow and hood along; the elite's brings nothing.
-        EXPECT_EQ(figure.Data().FindAttachment(quiver)->outfit.empty(), isElite);
+        EXPECT_EQ(unit->type, unit->prefabType);
+        EXPECT_EQ(unit->currentSkin, isElite ? &SkinData::None() : &SkinData::GetCurrentSkin(Type::ARCHER));
+        const Skeleton& figure = unit->skeletonAnimation->GetSkeleton();
+        EXPECT_EQ(figure.AttachmentName(Unit::SLOT_QUIVER), isElite ? "champions/blackQuiver" : duskQuiver);
         if (isElite) {
             EXPECT_EQ(figure.AttachmentName("bow"), "champions/hornBow");
         }
     }
     EXPECT_EQ(elites, 4);
-    EXPECT_EQ(enemyElite.skeletonAnimation->GetSkeleton().AttachmentName(Unit::SLOT_QUIVER), "champions/blackQuiver");
 }
 
 TEST_F(ArcheryTest, ABeamBurnsForTwiceAsLongAsItShows) {

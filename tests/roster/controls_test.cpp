@@ -179,24 +179,34 @@ TEST_P(ControlsTest, AMageBlastsAndSummons) {
     EXPECT_EQ(NextWound(enemy), 4 * mage.stunDamage);
 }
 
-TEST_P(ControlsTest, AnArcherShootsWhileWalkingAndTheCameraCanFollowTheArrow) {
-    auto& archer = TakeControlOf<Archer>(Type::ARCHER);
-    const float before = archer.X();
-    StartSteering(Key::A, {-1, 0});
-    const Vec2 pointer = DrawBow(archer);
-    EXPECT_GT(archer.drawPower, 0.95f);
-    EXPECT_EQ(archer.directionFacing, 1);
-    EXPECT_NEAR(archer.currentAim, 14, 3);
-    EXPECT_LT(archer.X(), before - 1);
-    Send(Event::FINGER_UP, Pointer(), pointer);
-    StopSteering(Key::A);
-    ASSERT_TRUE(Scene::Find<Arrow>());
+TEST_P(ControlsTest, EitherArcherHasTheBowsPanelShootsWhileWalkingAndTheCameraCanFollowTheArrow) {
+    for (const Type type : {Type::ARCHER, Type::ARCHER_ELITE}) {
+        SCOPED_TRACE(EnumName(type));
+        ArcherControls& panel = *Hud::instance->archerControls;
+        auto& archer = TakeControlOf<Archer>(type);
+        EXPECT_EQ(Hud::instance->currentControls, &panel);
+        const float before = archer.X();
+        StartSteering(Key::A, {-1, 0});
+        const Vec2 pointer = DrawBow(archer);
+        EXPECT_GT(archer.drawPower, 0.95f);
+        EXPECT_EQ(archer.directionFacing, 1);
+        EXPECT_NEAR(archer.currentAim, 14, 3);
+        EXPECT_LT(archer.X(), before - 1);
+        Send(Event::FINGER_UP, Pointer(), pointer);
+        StopSteering(Key::A);
+        const Object* arrow = panel.arrow;
+        ASSERT_TRUE(arrow);
 
-    Send(Event::FINGER_DOWN, Pointer(), CentreOf(Hud::instance->archerControls->arrowCam->GetObject()));
-    RunSeconds(2);
-    EXPECT_GT(Scene::Find<Arrow>()->Position().x, archer.X() + 10);
-    EXPECT_NEAR(Game::CameraX(), Scene::Find<Arrow>()->Position().x, 0.5);
-    EXPECT_FALSE(archer.IsAttacking());
+        const Vec2 cameraButton = CentreOf(panel.arrowCam->GetObject());
+        Send(Event::FINGER_DOWN, Pointer(), cameraButton);
+        RunSeconds(2);
+        EXPECT_GT(arrow->Position().x, archer.X() + 10);
+        EXPECT_NEAR(Game::CameraX(), arrow->Position().x, 0.5);
+        EXPECT_FALSE(archer.IsAttacking());
+        Send(Event::FINGER_UP, Pointer(), cameraButton);
+        ASSERT_TRUE(Click("UserInterface.DeselectUnit"));
+        archer.RemoveWithoutKilling();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ControlsTest, testing::Bool(), [](const auto& run) { return run.param ? "Touch" : "Keys"; });

@@ -38,7 +38,7 @@ public:
     using Animations = std::vector<std::string>;
 
     /// The order of kinds within a formation group. A kind that is not listed leads its group: only the elite spear
-    /// fighter is left out, so that the elites that a power brings take the front of the line.
+    /// fighter and the elite archer are left out, so that the elites that a power brings take the front of the line.
     static const std::vector<Type> formationOrder;
     /// The order in which the computer's commander buys.
     static const std::vector<Type> buyOrder;

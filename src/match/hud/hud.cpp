@@ -149,8 +149,8 @@ void Hud::Garrison() {
 }
 
 void Hud::ActivateUnitControls(UnitType type) {
+    if (ArcherControls::Steers(type)) return ShowOnly(archerControls);
     switch (type) {
-        case UnitType::ARCHER: return ShowOnly(archerControls);
         case UnitType::VORIDADA: return ShowOnly(voridadaControls);
         case UnitType::RAZEREVA: return ShowOnly(razerevaControls);
         case UnitType::MINER: return ShowOnly(minerControls);

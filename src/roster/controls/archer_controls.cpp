@@ -44,7 +44,7 @@ void ArcherControls::Check(Problems& problems) const {
 
 Archer* ArcherControls::SteeredArcher() {
     Unit* unit = SteeredUnit();
-    return unit && unit->type == UnitType::ARCHER ? dynamic_cast<Archer*>(unit) : nullptr;
+    return unit && Steers(unit->type) ? dynamic_cast<Archer*>(unit) : nullptr;
 }
 
 void ArcherControls::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/unit_type.h"
 #include "roster/controls/controls.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ class ArcherControls : public Controls {
 public:
     /// The share of the screen's width, on the left, that belongs to the stick.
     static constexpr float SCREEN_DIVIDE_RATIO = 0.35f;
+
+    /// The kinds that this panel steers: the archer and the elite archer. The sword fighter's panel would leave the
+    /// elite's bow drawn for good, since nothing there lets go of it.
+    static bool Steers(UnitType type) { return type == UnitType::ARCHER || type == UnitType::ARCHER_ELITE; }
 
     static void Describe(Schema<ArcherControls>& schema);
     void Check(Problems& problems) const override;

@@ -241,7 +241,7 @@ void Archer::SetSlotsFromCampaignData(SkeletonAnimation& skeleton) {
         SetSlot(skeleton, SLOT_HELMET, Brindak::AttachmentAtLevel(castleArcherHelmentUpgrades, level));
         SetSlot(skeleton, SLOT_QUIVER, Brindak::AttachmentAtLevel(castleArcherQuiverUpgrades, level));
     } else {
-        // The elite too: its skeleton keeps its own bow and hood under any quiver.
+        // The elite has no skins, and so keeps its own quiver.
         WARDROBE.Dress(*this, skeleton);
     }
 }
