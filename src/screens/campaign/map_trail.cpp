@@ -25,8 +25,11 @@ ENGINE_REGISTER(MapTrail);
 void MapTrail::Describe(Schema<MapTrail>& schema) {
     schema.Field("firstDot", &MapTrail::firstDot)
         .Field("rate", &MapTrail::rate)
+        .AtLeast(0)
         .Field("SPACING", &MapTrail::SPACING)
+        .Above(0)
         .Field("RANDOMNESS", &MapTrail::RANDOMNESS)
+        .AtLeast(0)
         .Field("playButton", &MapTrail::playButton)
         .Field("mapPoints", &MapTrail::mapPoints)
         .Field("marchingSound", &MapTrail::marchingSound)
