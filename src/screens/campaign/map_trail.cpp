@@ -39,7 +39,6 @@ void MapTrail::Describe(Schema<MapTrail>& schema) {
 void MapTrail::Check(Problems& problems) const {
     problems.Require(std::ssize(mapPoints->Children()) == CampaignData::LAST_LEVEL + 1,
                      "the map needs a start and a point for each level");
-    problems.Require(SPACING > 0, "SPACING must be above 0");
 }
 
 int MapTrail::LevelToPlay() {
