@@ -46,6 +46,7 @@ void Overlay(Json& settings, const Json& changes, const std::string& prefix) {
 void Settings::Publisher::Describe(Schema<Publisher>& schema) {
     schema.Field("showsAds", &Publisher::showsAds)
         .Field("videoSeconds", &Publisher::videoSeconds)
+        .AtLeast(0)
         .Field("logoIndex", &Publisher::logoIndex)
         .Field("showMode", &Publisher::showMode)
         .Field("showModeGame", &Publisher::showModeGame)
@@ -68,7 +69,8 @@ void Settings::GamesService::Describe(Schema<GamesService>& schema) {
 void Settings::RewardService::Describe(Schema<RewardService>& schema) {
     schema.Field("host", &RewardService::host)
         .Field("token", &RewardService::token)
-        .Field("timeoutSeconds", &RewardService::timeoutSeconds);
+        .Field("timeoutSeconds", &RewardService::timeoutSeconds)
+        .AtLeast(0);
 }
 
 void Settings::Describe(Schema<Settings>& schema) {

@@ -96,9 +96,13 @@ ENGINE_REGISTER(CampaignData);
 
 void CampaignData::DifficultyModifiers::Describe(Schema<DifficultyModifiers>& schema) {
     schema.Field("health", &DifficultyModifiers::health)
+        .Above(0)
         .Field("damage", &DifficultyModifiers::damage)
+        .Above(0)
         .Field("unitCost", &DifficultyModifiers::unitCost)
-        .Field("extraMiners", &DifficultyModifiers::extraMiners);
+        .Above(0)
+        .Field("extraMiners", &DifficultyModifiers::extraMiners)
+        .AtLeast(0);
 }
 
 void CampaignData::Describe(Schema<CampaignData>& schema) {
@@ -111,11 +115,6 @@ void CampaignData::Describe(Schema<CampaignData>& schema) {
 }
 
 void CampaignData::Check(Problems& problems) const {
-    for (const DifficultyModifiers& set : {normalModifiers, hardModifiers, insaneModifiers, normalTournamentModifiers,
-                                           hardTournamentModifiers, insaneTournamentModifiers}) {
-        problems.Require(set.health > 0 && set.damage > 0 && set.unitCost > 0, "every multiplier must be above 0");
-        problems.Require(set.extraMiners >= 0, "extraMiners must not be negative");
-    }
     for (const char* term : DIFFICULTY_TERMS) problems.RequireTerm(term);
     for (const UpgradeInfo& upgrade : UPGRADES) {
         problems.RequireTerm(upgrade.title);

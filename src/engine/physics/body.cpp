@@ -29,7 +29,7 @@ Vec2 FromBox2d(b2Vec2 v) {
 ENGINE_REGISTER(Body);
 
 void Body::Describe(Schema<Body>& schema) {
-    schema.Field("mass", &Body::mass).Field("drag", &Body::drag).Field("gravityScale", &Body::gravityScale);
+    schema.Field("mass", &Body::mass).Field("drag", &Body::drag).AtLeast(0).Field("gravityScale", &Body::gravityScale);
 }
 
 void Body::OnEnable() {

@@ -28,7 +28,7 @@ public:
 protected:
     template <class T>
     static void DescribePlayer(Schema<T>& schema) {
-        schema.Field("timeScale", &T::timeScale).Field("unscaled", &T::unscaled);
+        schema.Field("timeScale", &T::timeScale).AtLeast(0).Field("unscaled", &T::unscaled);
         schema.Custom("skeleton", &ReadSetup<T, &Setup::skeleton>).Custom("skin", &ReadSetup<T, &Setup::skin>);
         schema.Custom("animation", &ReadSetup<T, &Setup::animation>).Custom("loop", &ReadSetup<T, &Setup::loop>);
         schema.Custom("attachments", &ReadSetup<T, &Setup::attachments>).Custom("flipX", &ReadSetup<T, &Setup::flipX>);

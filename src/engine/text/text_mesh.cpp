@@ -14,6 +14,7 @@ void TextMesh::Describe(Schema<TextMesh>& schema) {
         .Term("term", &TextMesh::term)
         .Field("color", &TextMesh::color)
         .Field("size", &TextMesh::size)
+        .Above(0)
         .Field("style", &TextMesh::style)
         .Custom("outline", [](TextMesh& mesh, const Value& value) { Read(value, mesh.look.outline); })
         .Custom("outlineColor", [](TextMesh& mesh, const Value& value) { Read(value, mesh.look.outlineColor); });

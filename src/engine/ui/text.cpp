@@ -31,6 +31,7 @@ void Text::Describe(Schema<Text>& schema) {
         .Field("text", &Text::text)
         .Field("font", &Text::font)
         .Field("size", &Text::size)
+        .Above(0)
         .Field("align", &Text::align)
         .Field("verticalAlign", &Text::verticalAlign)
         .Custom("gradient", ReadLook<&TextLook::gradient>)

@@ -16,7 +16,9 @@ void HostNotice::Describe(Schema<HostNotice>& schema) {
     schema.Field("text", &HostNotice::text)
         .Field("group", &HostNotice::group)
         .Field("seconds", &HostNotice::seconds)
-        .Field("fadeSeconds", &HostNotice::fadeSeconds);
+        .AtLeast(0)
+        .Field("fadeSeconds", &HostNotice::fadeSeconds)
+        .AtLeast(0);
 }
 
 void HostNotice::Show(std::string line) {

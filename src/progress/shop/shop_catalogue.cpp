@@ -18,7 +18,6 @@ template <class OfferList>
 void CheckOffers(Problems& problems, const OfferList& offers, ShopData::OfferType type) {
     for (const ShopData::Offer& offer : offers) {
         problems.Require(offer.type == type, "an offer stands in the list of the other type");
-        problems.Require(offer.num > 0 && offer.chanceMultiplier >= 0, "an offer needs an amount and a weight");
     }
 }
 
@@ -29,6 +28,7 @@ ENGINE_REGISTER(ShopData);
 void ShopData::ItemData::Describe(Schema<ItemData>& schema) {
     schema.Field("item", &ItemData::item)
         .Field("cost", &ItemData::cost)
+        .Above(0)
         .Term("title", &ItemData::title)
         .Term("description", &ItemData::description)
         .Field("image", &ItemData::image)
@@ -37,7 +37,11 @@ void ShopData::ItemData::Describe(Schema<ItemData>& schema) {
 }
 
 void ShopData::Offer::Describe(Schema<Offer>& schema) {
-    schema.Field("type", &Offer::type).Field("num", &Offer::num).Field("chanceMultiplier", &Offer::chanceMultiplier);
+    schema.Field("type", &Offer::type)
+        .Field("num", &Offer::num)
+        .Above(0)
+        .Field("chanceMultiplier", &Offer::chanceMultiplier)
+        .AtLeast(0);
 }
 
 void ShopData::ItemOffer::Describe(Schema<ItemOffer>& schema) {
@@ -45,22 +49,27 @@ void ShopData::ItemOffer::Describe(Schema<ItemOffer>& schema) {
 }
 
 void ShopData::ItemPackData::Describe(Schema<ItemPackData>& schema) {
-    schema.Field("item", &ItemPackData::item).Field("count", &ItemPackData::count);
+    schema.Field("item", &ItemPackData::item).Field("count", &ItemPackData::count).AtLeast(0);
 }
 
 void ShopData::InAppPurchaseData::Describe(Schema<InAppPurchaseData>& schema) {
     schema.Field("sku", &InAppPurchaseData::sku)
         .Term("name", &InAppPurchaseData::name)
         .Field("gems", &InAppPurchaseData::gems)
+        .AtLeast(0)
         .Field("disableAds", &InAppPurchaseData::disableAds)
         .Field("chests", &InAppPurchaseData::chests)
+        .AtLeast(0)
         .Field("itemPackData", &InAppPurchaseData::itemPackData);
 }
 
 void ShopData::Describe(Schema<ShopData>& schema) {
     schema.Field("minGemsPerLevel", &ShopData::minGemsPerLevel)
+        .AtLeast(0)
         .Field("maxGemsPerFinishedLevel", &ShopData::maxGemsPerFinishedLevel)
+        .AtLeast(0)
         .Field("gemsForWatchingAd", &ShopData::gemsForWatchingAd)
+        .AtLeast(0)
         .Field("items", &ShopData::items)
         .Field("gemOffers", &ShopData::gemOffers)
         .Field("itemOffers", &ShopData::itemOffers)
@@ -73,7 +82,7 @@ void ShopData::Check(Problems& problems) const {
         problems.Require(std::ranges::count(items, item, &ItemData::item) == 1, EnumName(item) + " needs one entry");
     }
     for (const ItemData& entry : items) {
-        problems.Require(entry.cost > 0 && entry.image, EnumName(entry.item) + " needs a cost above 0 and an image");
+        problems.Require(entry.image != nullptr, EnumName(entry.item) + " needs an image");
     }
     problems.Require(minGemsPerLevel <= maxGemsPerFinishedLevel, "the range of gems for a match is empty");
     CheckOffers(problems, gemOffers, OfferType::GEMS);

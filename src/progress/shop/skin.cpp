@@ -14,6 +14,7 @@ std::string AttachmentAtLevel(const std::vector<std::string>& attachments, int l
 void Skin::Describe(Schema<Skin>& schema) {
     schema.Field("unit", &Skin::unit)
         .Field("cost", &Skin::cost)
+        .AtLeast(0)
         .Term("title", &Skin::title)
         .Term("description", &Skin::description)
         .Field("weaponAttachments", &Skin::weaponAttachments)
@@ -37,7 +38,6 @@ void Skin::Describe(Schema<Skin>& schema) {
 }
 
 void Skin::Check(Problems& problems) const {
-    problems.Require(cost >= 0, "cost must not be negative");
     for (const SlotMapping& mapping : GetAllSlotMappings()) {
         const std::size_t levels = unit == SkinableUnit::ZUDIREDUVE && mapping.slotName == Unit::SLOT_WEAPON ? 5 : 4;
         problems.Require(

@@ -132,6 +132,7 @@ void TournamentData::LevelData::Describe(Schema<LevelData>& schema) {
     schema.Term("levelTitle", &LevelData::levelTitle)
         .Field("levelName", &LevelData::levelName)
         .Field("upgradePoints", &LevelData::upgradePoints)
+        .AtLeast(0)
         .Term("levelDescription", &LevelData::levelDescription);
 }
 

@@ -25,8 +25,11 @@ ENGINE_REGISTER(MapTrail);
 void MapTrail::Describe(Schema<MapTrail>& schema) {
     schema.Field("firstDot", &MapTrail::firstDot)
         .Field("rate", &MapTrail::rate)
+        .AtLeast(0)
         .Field("SPACING", &MapTrail::SPACING)
+        .Above(0)
         .Field("RANDOMNESS", &MapTrail::RANDOMNESS)
+        .AtLeast(0)
         .Field("playButton", &MapTrail::playButton)
         .Field("mapPoints", &MapTrail::mapPoints)
         .Field("marchingSound", &MapTrail::marchingSound)
@@ -36,7 +39,6 @@ void MapTrail::Describe(Schema<MapTrail>& schema) {
 void MapTrail::Check(Problems& problems) const {
     problems.Require(std::ssize(mapPoints->Children()) == CampaignData::LAST_LEVEL + 1,
                      "the map needs a start and a point for each level");
-    problems.Require(SPACING > 0, "SPACING must be above 0");
 }
 
 int MapTrail::LevelToPlay() {

@@ -39,7 +39,9 @@ void AnimationControlledMusic::PlayBackground() {
 
 void AnimationTimeOffsetForAnimations::Describe(Schema<AnimationTimeOffsetForAnimations>& schema) {
     schema.Field("randomPeriodToWaitFor", &AnimationTimeOffsetForAnimations::randomPeriodToWaitFor)
-        .Field("constantPeriodToWaitFor", &AnimationTimeOffsetForAnimations::constantPeriodToWaitFor);
+        .AtLeast(0)
+        .Field("constantPeriodToWaitFor", &AnimationTimeOffsetForAnimations::constantPeriodToWaitFor)
+        .AtLeast(0);
 }
 
 void AnimationTimeOffsetForAnimations::OnEnable() {
@@ -77,7 +79,7 @@ void GotoRandomAndStop::OnStart() {
 }
 
 void AudioSourcePlaybackOffset::Describe(Schema<AudioSourcePlaybackOffset>& schema) {
-    schema.Field("offset", &AudioSourcePlaybackOffset::offset);
+    schema.Field("offset", &AudioSourcePlaybackOffset::offset).AtLeast(0);
 }
 
 void AudioSourcePlaybackOffset::OnStart() {

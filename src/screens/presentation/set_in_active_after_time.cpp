@@ -7,7 +7,7 @@ namespace game {
 ENGINE_REGISTER(SetInActiveAfterTime);
 
 void SetInActiveAfterTime::Describe(Schema<SetInActiveAfterTime>& schema) {
-    schema.Field("secondsToWait", &SetInActiveAfterTime::secondsToWait);
+    schema.Field("secondsToWait", &SetInActiveAfterTime::secondsToWait).AtLeast(0);
 }
 
 void SetInActiveAfterTime::OnFrame() {

@@ -16,7 +16,7 @@ ENGINE_REGISTER(SkeletonAnimationRandomator);
 ENGINE_REGISTER(SkeletonSlots);
 
 void SkeletonAnimationOffset::Describe(Schema<SkeletonAnimationOffset>& schema) {
-    schema.Field("offset", &SkeletonAnimationOffset::offset);
+    schema.Field("offset", &SkeletonAnimationOffset::offset).AtLeast(0);
 }
 
 void SkeletonAnimationOffset::OnStart() {
@@ -25,7 +25,7 @@ void SkeletonAnimationOffset::OnStart() {
 }
 
 void SkeletonAnimationRandomator::WeightedAnimation::Describe(Schema<WeightedAnimation>& schema) {
-    schema.Field("animation", &WeightedAnimation::animation).Field("weight", &WeightedAnimation::weight);
+    schema.Field("animation", &WeightedAnimation::animation).Field("weight", &WeightedAnimation::weight).AtLeast(0);
 }
 
 void SkeletonAnimationRandomator::Describe(Schema<SkeletonAnimationRandomator>& schema) {

@@ -85,7 +85,7 @@ bool RewardFlight::Advance(float seconds, Vec2 target, Object& picture) {
 }
 
 void GemRewardEffect::Describe(Schema<GemRewardEffect>& schema) {
-    schema.Field("gem", &GemRewardEffect::gem).Field("gemsPerSecond", &GemRewardEffect::gemsPerSecond);
+    schema.Field("gem", &GemRewardEffect::gem).Field("gemsPerSecond", &GemRewardEffect::gemsPerSecond).Above(0);
 }
 
 void GemRewardEffect::Play(int startGems, int endGems, Object* origin) {

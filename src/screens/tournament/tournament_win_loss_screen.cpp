@@ -17,6 +17,7 @@ public:
             .Field("lossScreen", &TournamentWinLossScreen::lossScreen)
             .Field("gemsToContinueText", &TournamentWinLossScreen::gemsToContinueText)
             .Field("gemCostToContinue", &TournamentWinLossScreen::gemCostToContinue)
+            .AtLeast(0)
             .Operation("ContinueAfterLosing", &TournamentWinLossScreen::ContinueAfterLosing)
             .Operation("GiveUp", &TournamentWinLossScreen::GiveUp);
     }
