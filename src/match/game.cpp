@@ -5,6 +5,7 @@
 #include "battle/team/team.h"
 #include "battle/units/statue.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/blueprint.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -33,7 +34,13 @@ const char* PlayEventName(Level::GAME_TYPE type) {
     return type == Level::GAME_TYPE::ENDLESS_DEADS ? "Play Endless Deads" : "Play Classic";
 }
 
+bool IsLevel(std::string_view name) {
+    return Blueprint::TemplateExists(fmt::format("Levels/{}", name));
+}
+
 }  // namespace
+
+const NeededName::Kind LEVEL{"level", &IsLevel};
 
 ENGINE_REGISTER(Game);
 
@@ -89,7 +96,7 @@ void Game::OnStart() {
 }
 
 bool Game::LoadLevel() {
-    Object* levelObject = Scene::FindByTag("Level");
+    Object* levelObject = Scene::FindByTag("Level");  // plain string: a tag
     if (!levelObject) {
         const auto* original = Templates::FindComponent<Level>("Levels/" + levelToLoad);
         if (!original) return false;

@@ -4,6 +4,7 @@
 
 #include "battle/units/unit_type.h"
 #include "common/prelude.h"
+#include "match/levels/level_name.h"
 #include "match/presentation/sound_effects.h"
 #include "progress/campaign_data.h"
 
@@ -34,7 +35,7 @@ public:
 
     static inline Ref<Game> instance;
     /// The template under "Levels/" that the next match plays.
-    static inline std::string levelToLoad = "Level1";
+    static inline std::string levelToLoad = "Level1"_level;
     /// The opponent of the next tournament match, until its level takes it.
     static inline Ref<Personality> personalityToLoad;
 

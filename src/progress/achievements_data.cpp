@@ -13,7 +13,7 @@ namespace {
 
 using Type = AchievementsData::AchievementType;
 
-constexpr const char* KEY = "achievements";
+constexpr const char* KEY = "achievements";  // plain string: a stored key
 constexpr double COMPLETED = 100;
 
 void ReportCompleted(const AchievementsData::Achievement& achievement, const char* logLabel) {

@@ -15,7 +15,7 @@ constexpr int DEFAULT_MAX_UPGRADE_LEVEL = 3;
 constexpr int POINTS_PER_LEVEL = 2;
 /// On reaching this level the player's fighters trade their clubs for swords.
 constexpr int FREE_SWORD_LEVEL = 4;
-constexpr std::array DIFFICULTY_TERMS{"Normal", "Hard", "Insane"};
+constexpr std::array DIFFICULTY_TERMS{"Normal"_term, "Hard"_term, "Insane"_term};
 
 struct UpgradeInfo {
     const char* key;
@@ -25,21 +25,21 @@ struct UpgradeInfo {
 };
 
 constexpr UpgradeInfo UPGRADES[] = {
-    {CampaignData::U_MINER_BAG, "Miner Bag", "Miner Bag Description"},
-    {CampaignData::U_MINER_PICKAXE, "Miner Pick Axe", "Miner Pickaxe Description"},
-    {CampaignData::U_STATUE_INCOME, "Statue Crown", "Statue Income Description"},
-    {CampaignData::U_STATUE_HEALTH, "Statue Size", "Statue Health Description"},
-    {CampaignData::U_CASTLE_ARCHER, "Castle Archer", "Castle Archer Description"},
-    {CampaignData::U_ZUDIREDUVE_SWORD, "Zudireduve Sword", "Zudireduve Sword Description", 4},
-    {CampaignData::U_ZUDIREDUVE_SPEED, "Zudireduve Helmet", "Zudireduve Speed Description"},
-    {CampaignData::U_DERODARE_ARROW, "Derodare Quiver", "Derodare Arrow Description"},
-    {CampaignData::U_VORIDADA_HELMET, "Voridada Helmet", "Voridada Helmet Description"},
-    {CampaignData::U_VORIDADA_SPEAR, "Voridada Spear", "Voridada Spear Description"},
-    {CampaignData::U_VORIDADA_SHIELD, "Voridada Shield", "Voridada Shield Description"},
-    {CampaignData::U_RAZEREVA_SUMMON, "Razereva Hat", "Razereva Summon Description"},
-    {CampaignData::U_RAZEREVA_STUN, "Razereva Staff", "Razereva Stun Description"},
-    {CampaignData::U_GIANT_HEALTH, "Giant Growth", "Giant Health Description"},
-    {CampaignData::U_ENDLESS_BARRICADE, "Endless Barricade Title", "Endless Barricade Description"},
+    {CampaignData::U_MINER_BAG, "Miner Bag"_term, "Miner Bag Description"_term},
+    {CampaignData::U_MINER_PICKAXE, "Miner Pick Axe"_term, "Miner Pickaxe Description"_term},
+    {CampaignData::U_STATUE_INCOME, "Statue Crown"_term, "Statue Income Description"_term},
+    {CampaignData::U_STATUE_HEALTH, "Statue Size"_term, "Statue Health Description"_term},
+    {CampaignData::U_CASTLE_ARCHER, "Castle Archer"_term, "Castle Archer Description"_term},
+    {CampaignData::U_ZUDIREDUVE_SWORD, "Zudireduve Sword"_term, "Zudireduve Sword Description"_term, 4},
+    {CampaignData::U_ZUDIREDUVE_SPEED, "Zudireduve Helmet"_term, "Zudireduve Speed Description"_term},
+    {CampaignData::U_DERODARE_ARROW, "Derodare Quiver"_term, "Derodare Arrow Description"_term},
+    {CampaignData::U_VORIDADA_HELMET, "Voridada Helmet"_term, "Voridada Helmet Description"_term},
+    {CampaignData::U_VORIDADA_SPEAR, "Voridada Spear"_term, "Voridada Spear Description"_term},
+    {CampaignData::U_VORIDADA_SHIELD, "Voridada Shield"_term, "Voridada Shield Description"_term},
+    {CampaignData::U_RAZEREVA_SUMMON, "Razereva Hat"_term, "Razereva Summon Description"_term},
+    {CampaignData::U_RAZEREVA_STUN, "Razereva Staff"_term, "Razereva Stun Description"_term},
+    {CampaignData::U_GIANT_HEALTH, "Giant Growth"_term, "Giant Health Description"_term},
+    {CampaignData::U_ENDLESS_BARRICADE, "Endless Barricade Title"_term, "Endless Barricade Description"_term},
 };
 
 template <class Map>
@@ -220,7 +220,7 @@ bool CampaignData::PreviousLevel() {
 
 int CampaignData::Upgrade(std::string_view key) {
     if (upgradePoints <= 0) {
-        PlayArmorySound("Error");
+        PlayArmorySound("Error"_sound);
         return 0;
     }
     const int current = GetUpgradeLevel(key);
@@ -229,9 +229,9 @@ int CampaignData::Upgrade(std::string_view key) {
     if (current < raised) {
         upgrades[std::string(key)] = raised;
         --upgradePoints;
-        PlayArmorySound(raised == maxLevel ? "ArmoryUpgradeMax" : "ArmoryUpgrade");
+        PlayArmorySound(raised == maxLevel ? "ArmoryUpgradeMax"_sound : "ArmoryUpgrade"_sound);
     } else {
-        PlayArmorySound("Error");
+        PlayArmorySound("Error"_sound);
     }
     Save();
     return raised;

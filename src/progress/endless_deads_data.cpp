@@ -197,6 +197,7 @@ void EndlessDeadsData::Finish() {
     const int nights = _currentDay() + 1;
     GooglePlayManager::Service().ReportScore(Leaderboard::ENDLESS_NIGHTS, nights,
                                              [](bool) { Log::Debug("Reported endless dead days survived"); });
+    // plain string: an analytics label
     BrindakAnalytics::ReportEvent("endlessDeadsNightsSurvived", {{"nights", nights}}, GameEvent::NONE);
 }
 

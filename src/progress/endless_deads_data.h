@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/units/unit_type.h"
+#include "match/levels/level_name.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 class EndlessDeadsData {
 public:
     /// The template under "Levels/" that plays a night.
-    static constexpr const char* LEVEL_NAME = "Endless Deads/EndlessDeads";
+    static constexpr const char* LEVEL_NAME = "Endless Deads/EndlessDeads"_level;
 
     /// The surviving army, and the health that each unit has lost. As read, the two lists are equally long.
     struct Units {

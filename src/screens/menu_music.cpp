@@ -6,8 +6,9 @@
 namespace game {
 namespace {
 
-constexpr std::string_view MENU_SCENES[] = {"Armory",       "Shop",         "MainMenu",  "Credits",
-                                            "Achievements", "CampaignMenu", "GameGuide", "PlayMenu"};
+constexpr std::string_view MENU_SCENES[] = {"Armory"_scene,    "Shop"_scene,         "MainMenu"_scene,
+                                            "Credits"_scene,   "Achievements"_scene, "CampaignMenu"_scene,
+                                            "GameGuide"_scene, "PlayMenu"_scene};
 
 }  // namespace
 

@@ -42,7 +42,7 @@ void Init::OnStart() {
     AdvertisementManager::Init();
     UIHelth->SetActive(true);
     Background()->alpha = 1;
-    Preload::Begin("MainMenu");
+    Preload::Begin("MainMenu"_scene);
     CallAfter("LoadMainMenu", SECONDS_BEFORE_MENU, [] { Scene::Load("MainMenu"_scene); });
     StartRoutine(FadeAdvice());
 }

@@ -29,7 +29,7 @@ void ArrowVolley::Describe(Schema<ArrowVolley>& schema) {
 
 void ArrowVolley::OnStart() {
     Spell::OnStart();
-    SoundManager::PlayAtCamera("ArrowVolley", {.volume = 2, .group = SoundGroup::UI});
+    SoundManager::PlayAtCamera("ArrowVolley"_sound, {.volume = 2, .group = SoundGroup::UI});
 }
 
 void ArrowVolley::OnStep() {
@@ -48,7 +48,7 @@ void ArrowVolley::SpawnArrow() {
     object.SetPosition({landingX - FLIGHT_LENGTH * team->direction, LAUNCH_HEIGHT, 0});
     if (burns) arrow.Ignite();
     arrow.Init({team->direction, 1}, 1, nullptr);
-    if (CosmeticRandom().Chance(BOW_SOUND_CHANCE)) SoundManager::PlayAtCamera("ShootBow");
+    if (CosmeticRandom().Chance(BOW_SOUND_CHANCE)) SoundManager::PlayAtCamera("ShootBow"_sound);
     team->lastProjectileLaunchTime = Time::Now();
 }
 

@@ -17,7 +17,8 @@ bool IsAboutToFightWith(const Team& side, UnitType kind) {
 }
 
 void Roar(const Unit& unit, float volume) {
-    SoundManager::PlayRandomSound("Rage", unit.Position(), {.volume = volume, .onlyIfOnScreen = true, .priority = 10});
+    SoundManager::PlayRandomSound("Rage"_sound, unit.Position(),
+                                  {.volume = volume, .onlyIfOnScreen = true, .priority = 10});
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void MinerGoldRush::Describe(Schema<MinerGoldRush>& schema) {
 
 void MinerGoldRush::OnStart() {
     Spell::OnStart();
-    SoundManager::PlayAtCamera("MinerGoldRush", {.volume = 0.7f, .group = SoundGroup::UI});
+    SoundManager::PlayAtCamera("MinerGoldRush"_sound, {.volume = 0.7f, .group = SoundGroup::UI});
     for (Unit* unit : team->units) {
         if (unit->type == UnitType::MINER) Mark(*unit);
     }
@@ -71,7 +72,7 @@ void VoridadaMadness::Describe(Schema<VoridadaMadness>& schema) {
 
 void VoridadaMadness::OnStart() {
     Spell::OnStart();
-    SoundManager::PlayAtCamera("VoridadaMadness", {.group = SoundGroup::UI});
+    SoundManager::PlayAtCamera("VoridadaMadness"_sound, {.group = SoundGroup::UI});
     for (Unit* unit : team->units) {
         if (unit->type != UnitType::VORIDADA) continue;
         Roar(*unit, 0.5f);

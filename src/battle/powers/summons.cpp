@@ -15,11 +15,11 @@ ENGINE_REGISTER(SummonGiant);
 
 SpawnRidud::SpawnRidud() : Summons("", NeededKinds<RIDUD>()) {}
 
-SummonGoldenVoridada::SummonGoldenVoridada() : Summons("GoldenVoridada", NeededKinds<VORIDADA_GOLD>()) {}
+SummonGoldenVoridada::SummonGoldenVoridada() : Summons("GoldenVoridada"_sound, NeededKinds<VORIDADA_GOLD>()) {}
 
 SummonElite::SummonElite()
-    : Summons("SummonElite", NeededKinds<VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE, ARCHER_ELITE,
-                                         ARCHER_ELITE, ARCHER_ELITE, ARCHER_ELITE>()) {}
+    : Summons("SummonElite"_sound, NeededKinds<VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE, VORIDADA_ELITE,
+                                               ARCHER_ELITE, ARCHER_ELITE, ARCHER_ELITE, ARCHER_ELITE>()) {}
 
 SummonGiant::SummonGiant() : Summons("", NeededKinds<GIANT_LEADER>()) {}
 

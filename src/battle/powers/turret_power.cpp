@@ -27,7 +27,7 @@ void TurretPower::Describe(Schema<TurretPower>& schema) {
 
 void TurretPower::OnStart() {
     Spell::OnStart();
-    SoundManager::PlayAtCamera("StatueTurret", {.group = SoundGroup::UI});
+    SoundManager::PlayAtCamera("StatueTurret"_sound, {.group = SoundGroup::UI});
     Statue* statue = team->statue;
     if (!statue || statue->IsDead()) return;
     statue->health = std::min(statue->health + healthIncrease, statue->maxHealth);

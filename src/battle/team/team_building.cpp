@@ -36,7 +36,7 @@ constexpr std::array ARMY_ACHIEVEMENTS{ArmyAchievement{UnitType::ARCHER, 12, Ach
 
 void ComplainOfShortage(Animator* readout) {
     if (readout) readout->SetTrigger("NotEnough");
-    SoundManager::PlayAtCamera("Error", {.volume = 0.25f, .group = SoundGroup::UI});
+    SoundManager::PlayAtCamera("Error"_sound, {.volume = 0.25f, .group = SoundGroup::UI});
 }
 
 float PlayersBuildTime(const Unit& data) {

@@ -50,7 +50,7 @@ void Barricade::Kill(bool, int, bool) {
     std::erase(Game::instance->barricades, this);
     healthBar->SetShown(false);
     GetObject().SetActive(false);
-    SoundManager::PlayRandomSound("BarricadeDestroy", Position());
+    SoundManager::PlayRandomSound("BarricadeDestroy"_sound, Position());
     AssetCache::GetEffectAt("BarricadeDust"_effect, {X(), Y(), Game::BATTLEFIELD_BOTTOM});
     StoneParticleSystem* chips = StoneParticleSystem::instance;
     for (int i = 0; chips && i < COLLAPSE_BURSTS; ++i) {

@@ -93,7 +93,7 @@ void Statue::Kill(bool, int, bool) {
     SetEnabled(false);
     healthBar->SetShown(false);
     if (shadow) shadow->SetActive(false);
-    SoundManager::PlayRandomSound("StatueDestroy", Position());
+    SoundManager::PlayRandomSound("StatueDestroy"_sound, Position());
 }
 
 void StatueDeath::Describe(Schema<StatueDeath>& schema) {

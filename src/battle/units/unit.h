@@ -56,7 +56,7 @@ public:
     static constexpr float LEAF_BUILD_COST_DESCREASE = 0.9f;
     static constexpr const char *SLOT_ARROW = "Arrow1", *SLOT_QUIVER = "Quiver1", *SLOT_BAG = "bag",
                                 *SLOT_WEAPON = "weapon", *SLOT_HELMET = "helm";
-    static constexpr const char *starSlot = "root", *swooshSlot = "Swoosh";
+    static constexpr const char *starSlot = "root", *swooshSlot = "Swoosh";  // plain string: a slot of the skeleton
     static constexpr const char* CHEERING_ANIMATION = "Cheering";
     /// The tracks of the skeleton: the whole body, and the arms over it.
     static constexpr int BODY_TRACK = 0, ARMS_TRACK = 1;
@@ -143,8 +143,9 @@ public:
     Ref<Collider> collider2d, boxCollider2d;
 
     // Sound groups.
-    std::string spawnSound = "Spawn", deathSound = "Death", headShotDeathSound, painSound = "Pain";
-    std::string impactSound = "ImpactGeneric", strikeSound = "StrikeGeneric", blockSound = "BlockGeneric";
+    std::string spawnSound = "Spawn"_sound, deathSound = "Death"_sound, headShotDeathSound, painSound = "Pain"_sound;
+    std::string impactSound = "ImpactGeneric"_sound, strikeSound = "StrikeGeneric"_sound,
+                blockSound = "BlockGeneric"_sound;
 
     // Looks.
     std::string skin, enemySkin;

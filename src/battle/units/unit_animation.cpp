@@ -183,7 +183,7 @@ TrackEntry* Unit::PlayRun() {
 void Unit::HandleEvent(const SkeletonEvent& event) {
     if (event.name == "Sound") {
         PlayEventSound(event);
-    } else if (event.name == "Mine") {
+    } else if (event.name == "Mine") {  // plain string: an event of the skeleton
         Mine();
     } else if (event.name == "Hit" || event.name == "hit") {
         if (type == Type::GIANT || IsHugeGiant()) SlamGround();
@@ -197,7 +197,7 @@ void Unit::SlamGround() {
     if (IsPlaying("Giant-Attack")) reach = 1.8f * size;
     if (IsPlaying("Giant-Attack2")) reach = 2.2f * size;
     if (IsPlaying("Giant-Stomp")) reach = 0.7f;
-    SoundManager::PlayRandomSound("GiantThump", Position(),
+    SoundManager::PlayRandomSound("GiantThump"_sound, Position(),
                                   {.volume = 0.6f, .priority = 100, .group = SoundGroup::DUCK1});
     Object& slam = AssetCache::GetEffect("GroundSlam"_effect).GetComponentInChildren<GroundSlam>()->GetObject();
     slam.SetPosition({X() + directionFacing * reach, Y(), Y()});
@@ -208,15 +208,15 @@ void Unit::PlayEventSound(const SkeletonEvent& event) {
     std::string sound = event.text;
     std::erase_if(sound, [](char c) { return c == '\n' || c == '\r'; });
     const float volume = event.number == 0 ? 1 : event.number;
-    if (sound == "Step") {
+    if (sound == "Step"_sound) {
         if (type == Type::GIANT) {
-            SoundManager::PlayRandomSound("FootstepGiant", Position(),
+            SoundManager::PlayRandomSound("FootstepGiant"_sound, Position(),
                                           {.volume = volume, .priority = 255, .group = SoundGroup::DUCK3});
         } else if (IsHugeGiant()) {
-            SoundManager::PlayRandomSound("FootstepBossGiant", Position(),
+            SoundManager::PlayRandomSound("FootstepBossGiant"_sound, Position(),
                                           {.volume = volume, .priority = 255, .group = SoundGroup::DUCK1});
         }
-        sound = "FootstepGrass";
+        sound = "FootstepGrass"_sound;
     }
     SoundManager::PlayRandomSound(sound, Position(), {.volume = volume, .priority = 200, .group = SoundGroup::DUCK2});
 }

@@ -99,7 +99,7 @@ void Unit::Check(Problems& problems) const {
     }
     if (!isZombie) {
         CheckAnimations(problems, "unitSelectedAnimation", Named(unitSelectedAnimation));
-        CheckAnimations(problems, "victory", {CHEERING_ANIMATION});
+        CheckAnimations(problems, "victory", {CHEERING_ANIMATION});  // plain string: a label of the problem
     }
     for (const std::string& group :
          {spawnSound, deathSound, headShotDeathSound, painSound, impactSound, strikeSound, blockSound}) {

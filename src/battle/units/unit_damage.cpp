@@ -181,12 +181,12 @@ void Unit::PlayHitSounds(const Unit* inflictor) {
     };
     play(painSound, 1.5f, 200);
     if (IsStructure()) {
-        impactSound = "ImpactStone";
+        impactSound = "ImpactStone"_sound;
     } else {
-        play("ImpactFlesh", 0.3f, 255);
+        play("ImpactFlesh"_sound, 0.3f, 255);
     }
     if (inflictor)
-        play(IsShieldBash(*inflictor) ? std::string_view("StrikeShield") : inflictor->strikeSound, 0.3f, 254);
+        play(IsShieldBash(*inflictor) ? std::string_view("StrikeShield"_sound) : inflictor->strikeSound, 0.3f, 254);
     play(impactSound, 0.4f, 253);
 }
 

@@ -67,7 +67,7 @@ void Unit::SetStar(bool isSelected) {
 }
 
 void Unit::SelectedUnit() {
-    SoundManager::PlayAtCamera("UnitSelected");
+    SoundManager::PlayAtCamera("UnitSelected"_sound);
     Object& ring = AssetCache::GetEffect(IsHugeGiant() ? "UnitSelectLarge"_effect : "UnitSelect"_effect);
     ring.SetParent(&GetObject());
     ring.SetPosition(Position());

@@ -45,10 +45,28 @@ NeededName::NeededName(const Kind& kind, const char* name) : kind(kind), name(na
     firstFiled = this;
 }
 
+NeededName::NeededName(const Kind& kind, const char* pattern, int first, int last)
+    : kind(kind), name(pattern), first(first), last(last), isSeries(true), next(firstFiled) {
+    firstFiled = this;
+}
+
+std::string NeededName::Numbered(std::string_view pattern, int number) {
+    const std::size_t mark = pattern.find("{}");
+    if (mark == std::string_view::npos) return std::string(pattern);
+    return fmt::format("{}{}{}", pattern.substr(0, mark), number, pattern.substr(mark + 2));
+}
+
 void NeededName::CheckAll(Problems& problems) {
     std::set<std::pair<std::string, std::string>> missing;
     for (const NeededName* filed = firstFiled; filed; filed = filed->next) {
-        if (!filed->kind.exists(filed->name)) missing.emplace(filed->kind.noun, filed->name);
+        if (!filed->isSeries) {
+            if (!filed->kind.exists(filed->name)) missing.emplace(filed->kind.noun, filed->name);
+            continue;
+        }
+        for (int number = filed->first; number <= filed->last; ++number) {
+            std::string name = Numbered(filed->name, number);
+            if (!filed->kind.exists(name)) missing.emplace(filed->kind.noun, std::move(name));
+        }
     }
     for (const auto& [noun, name] : missing) {
         problems.Add(fmt::format("there is no {} \"{}\", which the game asks for", noun, name));

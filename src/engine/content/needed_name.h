@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -25,15 +26,22 @@ public:
     };
 
     NeededName(const Kind& kind, const char* name);
+    /// A series: the pattern with each number from `first` to `last` in place of its "{}".
+    NeededName(const Kind& kind, const char* pattern, int first, int last);
     NeededName(const NeededName&) = delete;
     NeededName& operator=(const NeededName&) = delete;
 
     /// Adds a problem for each name filed that content lacks, once for each kind and name.
     static void CheckAll(Problems& problems);
 
+    /// The pattern with the number in place of its "{}".
+    static std::string Numbered(std::string_view pattern, int number);
+
 private:
     const Kind& kind;
     const char* name;
+    int first = 0, last = 0;
+    bool isSeries = false;
     const NeededName* next;
 };
 
@@ -54,6 +62,24 @@ struct Needed {
     static constexpr const char* Name() {
         (void)&declaration;
         return NAME.chars;
+    }
+};
+
+/// A series of names that the code makes from a pattern and a range of numbers. It is declared where the name is made,
+/// with the constants that bound the number there, and the content check looks up every name of the range:
+///
+///     Game::levelToLoad = NeededSeries<LEVEL, "Level{}", 1, CampaignData::LAST_LEVEL>::Name(LevelToPlay());
+///
+/// A number outside the range still makes its name, which the check has not looked up.
+template <const NeededName::Kind& KIND, NameLiteral PATTERN, int FIRST, int LAST>
+struct NeededSeries {
+    static_assert(std::string_view(PATTERN.chars).find("{}") != std::string_view::npos, "a series numbers its \"{}\"");
+    static_assert(FIRST <= LAST, "a series needs at least one number");
+    static inline const NeededName declaration{KIND, PATTERN.chars, FIRST, LAST};
+
+    static std::string Name(int number) {
+        (void)&declaration;
+        return NeededName::Numbered(PATTERN.chars, number);
     }
 };
 

@@ -152,7 +152,7 @@ private:
             if (field == "t" || field == "ease" || field == "pose" || field == "volume") return;
             if (field == "event") {
                 draft.events.push_back({time, {value.As<std::string>(), "", 0}});
-            } else if (field == "sound") {
+            } else if (field == "sound") {  // plain string: a key of the animation
                 Problems::CheckSoundGroups(value);
                 const auto volume = key.Find("volume");
                 draft.events.push_back(

@@ -148,6 +148,7 @@ void Database::Execute(const char* sql) {
 
 void Database::CheckIntegrity() {
     Statement check(connection.get(), "PRAGMA integrity_check(1)");
+    // plain string: an answer of the database
     if (!check.Step() || check.Bytes(0) != "ok") throw DatabaseError("its pages do not fit together", true);
 }
 

@@ -35,7 +35,7 @@ float Swell(float t) {
 
 void EndlessDeads::LoadBackground() {
     Level::LoadBackground();
-    moon.Begin("LevelBackgrounds/Moon");
+    moon.Begin("LevelBackgrounds/Moon"_template);
     if (Game::instance) {
         const auto night = static_cast<std::size_t>(EndlessDeadsData::_currentDay());
         Game::instance->backgroundMusic->clip = endlessLevelMusic[night % endlessLevelMusic.size()];
@@ -100,7 +100,7 @@ void EndlessDeads::LightningBurst() {
 }
 
 void EndlessDeads::LightningStrike() {
-    SoundManager::PlayAtCamera("Thunder", {.priority = 50, .group = SoundGroup::DUCK2});
+    SoundManager::PlayAtCamera("Thunder"_sound, {.priority = 50, .group = SoundGroup::DUCK2});
     Object& effect = AssetCache::GetEffect("Lightning"_effect);
     effect.SetParent(&Camera::Main()->GetObject(), false);
     effect.SetLocalPosition(Vec3(0));

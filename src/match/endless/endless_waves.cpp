@@ -203,7 +203,7 @@ Unit& EndlessDeads::RiserSpawn(bool insideFriendlyArmy) {
     riser.FaceDirection(-1);
 
     AssetCache::GetEffectAt("DirtRise"_effect, riser.Position() + Vec3(0, 0.1f, y - 0.1f));
-    SoundManager::PlayRandomSound("DeadsRiseDirt", Position());
+    SoundManager::PlayRandomSound("DeadsRiseDirt"_sound, Position());
     riser.KnockBackAroundRise();
     return riser;
 }

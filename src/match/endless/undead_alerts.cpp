@@ -85,7 +85,7 @@ void EndlessDeadAlert::Announce(UnitType type, const Sprite* picture) {
     };
     GetComponent<Button>()->onClick.Replace(this, openCard, "EndlessDeadsNewUnitMenu.Show",
                                             std::string(EnumName(type)));
-    SoundManager::PlayAtCamera("DeadsSighted", {.group = SoundGroup::UI});
+    SoundManager::PlayAtCamera("DeadsSighted"_sound, {.group = SoundGroup::UI});
 }
 
 void EndlessDeadAlertManager::Describe(Schema<EndlessDeadAlertManager>& schema) {

@@ -129,7 +129,7 @@ void Hud::Build(UnitType type) {
 }
 
 void Hud::UnitBuildSound() {
-    PlaySound("UnitCreate", 0, BUILD_SOUND_VOLUME);
+    PlaySound("UnitCreate"_sound, 0, BUILD_SOUND_VOLUME);
 }
 
 void Hud::PlaySound(const std::string& group, int priority, float volume) {
@@ -137,15 +137,15 @@ void Hud::PlaySound(const std::string& group, int priority, float volume) {
 }
 
 void Hud::Defend() {
-    if (defendButton->IsOn() && Player().Defend()) PlaySound("Defend", 0);
+    if (defendButton->IsOn() && Player().Defend()) PlaySound("Defend"_sound, 0);
 }
 
 void Hud::Attack() {
-    if (Game::instance && attackButton->IsOn() && Player().Attack()) PlaySound("Attack", 0);
+    if (Game::instance && attackButton->IsOn() && Player().Attack()) PlaySound("Attack"_sound, 0);
 }
 
 void Hud::Garrison() {
-    if (garrisonButton->IsOn() && Player().Garrison()) PlaySound("ManTheFort", 0);
+    if (garrisonButton->IsOn() && Player().Garrison()) PlaySound("ManTheFort"_sound, 0);
 }
 
 void Hud::ActivateUnitControls(UnitType type) {

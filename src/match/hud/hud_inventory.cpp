@@ -94,7 +94,7 @@ void HudInventory::UpdateInventory() {
 void HudInventory::UseItem(ShopData::Item item) {
     if (Game::instance->winningTeam || !Card(item).CanCast()) return;
     if (!Spell::MayCast(item)) {
-        SoundManager::PlayAtCamera("Error");
+        SoundManager::PlayAtCamera("Error"_sound);
     } else if (ShopData::ConsumeItem(item)) {
         Cast(item);
     } else if (ShopData::GetNumberOfItemInInventory(item) == 0) {
@@ -105,7 +105,7 @@ void HudInventory::UseItem(ShopData::Item item) {
 void HudInventory::Cast(ShopData::Item item) {
     if (Spell* spell = Spell::Cast(item, *Game::instance->friendlyTeam)) Card(item).AttachSpell(*spell);
     UpdateInventory();
-    Hud::PlaySound("SpellActivate", 1);
+    Hud::PlaySound("SpellActivate"_sound, 1);
 }
 
 void HudInventory::OfferVideoFor(ShopData::Item item) {
@@ -120,7 +120,7 @@ void HudInventory::OfferVideoFor(ShopData::Item item) {
             if (Game::instance) Game::instance->ResumeTime();
         });
     shopButtonAnimator->SetTrigger("Blink");
-    Hud::PlaySound("Error", 1);
+    Hud::PlaySound("Error"_sound, 1);
 }
 
 void HudInventory::OnToggle() {

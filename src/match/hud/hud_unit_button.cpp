@@ -34,7 +34,7 @@ void HudUnitButton::SetCost(int gold) {
 
 void HudUnitButton::CancelButton() {
     Game::instance->friendlyTeam->DeQueueUnit(unitType);
-    Hud::PlaySound("UnitBuild-Cancel", 1);
+    Hud::PlaySound("UnitBuild-Cancel"_sound, 1);
 }
 
 void HudUnitButton::OnStart() {

@@ -21,8 +21,9 @@ constexpr float ARROW_DISTANCE = 1;
 /// On the spawn-group clock, which runs only while the ambush is being shown.
 constexpr float EARLIEST_AMBUSH = 0.1f, LATEST_AMBUSH = 3.5f, END_OF_LESSON = 7;
 
-constexpr std::array MESSAGES{"ambush_lets_gather", "ambush_inventory", "ambush_cast",     "ambush_ambush",
-                              "ambush_garrison",    "ambush_survived",  "ambush_stockpile"};
+constexpr std::array MESSAGES{"ambush_lets_gather"_term, "ambush_inventory"_term, "ambush_cast"_term,
+                              "ambush_ambush"_term,      "ambush_garrison"_term,  "ambush_survived"_term,
+                              "ambush_stockpile"_term};
 
 HudInventory& Inventory() {
     return *Hud::instance->inventoryHud->GetComponent<HudInventory>();

@@ -111,7 +111,7 @@ void GiantBossLevel::SpawnVoridada() {
     voridadaFigure = voridada->GetComponentInChildren<SkeletonAnimation>();
     Skeleton& skeleton = voridadaFigure->GetSkeleton();
     skeleton.flipX = false;
-    skeleton.SetSkin("Voridada");
+    skeleton.SetSkin("Voridada");  // plain string: a skin of the skeleton
     skeleton.SetToSetupPose();
     voridada->SetSlotsFromCampaignData(*voridadaFigure);
     voridadaFigure->GetObject().SetLocalScale(giant->originalScale);
@@ -201,9 +201,9 @@ void GiantBossLevel::PlayCue(Cue cue) {
         bool isFromBoss;
         float volume;
     };
-    static constexpr Sound SOUNDS[] = {{"EndSequence1", false, 1}, {"GiantBossLaugh", true, 4},
-                                       {"EndSequence2", false, 1}, {"EndSequence3", false, 1},
-                                       {"EndSequence4", false, 1}, {"GiantBossDeath", true, 3}};
+    static constexpr Sound SOUNDS[] = {{"EndSequence1"_sound, false, 1}, {"GiantBossLaugh"_sound, true, 4},
+                                       {"EndSequence2"_sound, false, 1}, {"EndSequence3"_sound, false, 1},
+                                       {"EndSequence4"_sound, false, 1}, {"GiantBossDeath"_sound, true, 3}};
     const int played = static_cast<int>(endSequenceAudio);
     if (static_cast<int>(cue) != played + 1) return;
     endSequenceAudio = cue;

@@ -69,10 +69,6 @@ void GiantBossLevel::Check(Problems& problems) const {
     Level::Check(problems);
     problems.Require(giantBossMusic, "giantBossMusic is not set");
     problems.Require(levelType == LEVEL_TYPE::STANDARD, "the boss level must be STANDARD");
-    for (const char* group : {"GiantStatueBreak", "GiantStatueBreak2", "EndExplosion", "GiantBossLaugh",
-                              "GiantBossDeath", "EndSequence1", "EndSequence2", "EndSequence3", "EndSequence4"}) {
-        problems.RequireSoundGroup(group);
-    }
     if (!enemyTeam.statue || !middlegroundPrefab || !backgroundPrefab) return;
 
     problems.Require(Answers(middlegroundPrefab->GetComponent<Animator>(), MIDDLEGROUND_TRIGGER) &&
@@ -152,7 +148,7 @@ void GiantBossLevel::BreakOut() {
     BreakAnimator().GetObject().SetActive(true);
     BreakAnimator().GetObject().SetZ(statue.renderer->Position().z);
     BreakAnimator().SetTrigger(BREAK_TRIGGER);
-    SoundManager::PlayRandomSound("GiantStatueBreak", statue.Position(), BREAKING_SOUND);
+    SoundManager::PlayRandomSound("GiantStatueBreak"_sound, statue.Position(), BREAKING_SOUND);
     statue.renderer->GetObject().SetActive(false);
     statue.healthBar->SetShown(false);
     hasSpawnedSuperGiant = true;
@@ -170,7 +166,7 @@ void GiantBossLevel::ExplosionParticleEffect() {
     Object& explosion = EnemyStatue().GetComponentInChildren<ParticleSystem>(Search::ALL)->GetObject();
     explosion.SetZ(BreakAnimator().Position().z);
     explosion.SetActive(true);
-    SoundManager::PlayRandomSound("GiantStatueBreak2", EnemyStatue().Position(), BREAKING_SOUND);
+    SoundManager::PlayRandomSound("GiantStatueBreak2"_sound, EnemyStatue().Position(), BREAKING_SOUND);
 }
 
 void GiantBossLevel::SwitchGiantWithSkeletonUnit() {
@@ -207,7 +203,7 @@ void GiantBossLevel::HitTarget(Unit& target) {
 void GiantBossLevel::BackgroundParticleChange() {
     middlegroundObject->GetComponent<Animator>()->SetTrigger(MIDDLEGROUND_TRIGGER);
     backgroundObject->GetComponent<Animator>()->SetTrigger(BACKGROUND_TRIGGER);
-    SoundManager::PlayAtCamera("EndExplosion", {.volume = 6, .onlyIfOnScreen = true, .priority = 1});
+    SoundManager::PlayAtCamera("EndExplosion"_sound, {.volume = 6, .onlyIfOnScreen = true, .priority = 1});
 }
 
 void GiantBossLevel::SpawnGiant() {

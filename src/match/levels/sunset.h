@@ -7,7 +7,7 @@ namespace game {
 /// A sun or a moon that rides on the camera and sinks as a level's time runs out.
 class Sunset {
 public:
-    static constexpr const char* SUN = "LevelBackgrounds/Sun";
+    static constexpr const char* SUN = "LevelBackgrounds/Sun"_template;
 
     Ref<Object> body;
     /// Where the body starts, relative to the camera.

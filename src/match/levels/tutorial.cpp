@@ -30,18 +30,18 @@ constexpr int STRIKES_TO_FILL_BAG = 3;
 /// How far short of its target the arrow stops.
 constexpr float AT_SMALL_BUTTON = 0.5f, AT_BUTTON = 1, AT_UNIT = 2;
 
-constexpr std::array MESSAGES{"tutorial_build_miner",
-                              "tutorial_select_miner",
-                              "tutorial_mine_gold",
-                              "tutorial_deselect_miner",
-                              "tutorial_build_zudireduve_1",
-                              "tutorial_build_zudireduve_2",
-                              "tutorial_build_zudireduve_3",
-                              "tutorial_attack",
-                              "tutorial_swipe",
-                              "tutorial_kill_statue",
-                              "tutorial_build_up",
-                              "tutorial_defend_tip"};
+constexpr std::array MESSAGES{"tutorial_build_miner"_term,
+                              "tutorial_select_miner"_term,
+                              "tutorial_mine_gold"_term,
+                              "tutorial_deselect_miner"_term,
+                              "tutorial_build_zudireduve_1"_term,
+                              "tutorial_build_zudireduve_2"_term,
+                              "tutorial_build_zudireduve_3"_term,
+                              "tutorial_attack"_term,
+                              "tutorial_swipe"_term,
+                              "tutorial_kill_statue"_term,
+                              "tutorial_build_up"_term,
+                              "tutorial_defend_tip"_term};
 
 Button& BuildButton(UnitType type) {
     return *Hud::instance->BuildButton(type);
@@ -160,7 +160,7 @@ void Tutorial::Begin() {
     Player().statue->isPassiveIncomeEnabled = Computer().statue->isPassiveIncomeEnabled = false;
     isInRailsTutorial = true;
     OfferSkip(*this, SEEN_KEY, "Tutorial.SkipTutorial", [this] { SkipTutorial(); });
-    Enter(&Tutorial::BuildMiner, "tutorial_build_miner");
+    Enter(&Tutorial::BuildMiner, "tutorial_build_miner");  // plain string: an analytics event
 }
 
 void Tutorial::BuildMiner() {
@@ -174,7 +174,7 @@ void Tutorial::BuildMiner() {
         if (unit->type == MINER) unit->GetObject().SetY(Game::DepthY(MINER_DEPTH));
     }
     HideSkip();
-    Enter(&Tutorial::SelectMiner, "tutorial_select_miner");
+    Enter(&Tutorial::SelectMiner, "tutorial_select_miner");  // plain string: an analytics event
 }
 
 void Tutorial::SelectMiner() {
@@ -195,7 +195,7 @@ void Tutorial::SelectMiner() {
     }
     originalAmountMinedPerHit =
         std::exchange(minerSelected->amountMinedPerHit, minerSelected->bagSize / STRIKES_TO_FILL_BAG + 1);
-    Enter(&Tutorial::MineGold, "tutorial_mine_gold");
+    Enter(&Tutorial::MineGold, "tutorial_mine_gold");  // plain string: an analytics event
 }
 
 void Tutorial::MineGold() {
@@ -208,7 +208,7 @@ void Tutorial::MineGold() {
     Log::Debug("The first gold has been mined");
     LetMinersWork(true);
     minerSelected->amountMinedPerHit = originalAmountMinedPerHit;
-    Enter(&Tutorial::DeselectMiner, "tutorial_deselect_miner");
+    Enter(&Tutorial::DeselectMiner, "tutorial_deselect_miner");  // plain string: an analytics event
 }
 
 void Tutorial::GuideMiner() const {
@@ -233,7 +233,8 @@ void Tutorial::BuildTwoZudireduve() {
     const int onField = Player().NumberOfUnitsOfType(ZUDIREDUVE);
     const int ordered = onField + static_cast<int>(Player().buildQueue.size());
     if (ordered <= FIGHTERS || !Player().buildQueue.empty()) {
-        ShowTutorialMessage(fmt::format("tutorial_build_zudireduve_{}", std::min(ordered, FIGHTERS) + 1));
+        ShowTutorialMessage(
+            NeededSeries<TERM, "tutorial_build_zudireduve_{}", 1, FIGHTERS + 1>::Name(std::min(ordered, FIGHTERS) + 1));
     }
     if (ordered < FIGHTERS) PointAtButton(BuildButton(ZUDIREDUVE));
     AllowBuilding(ZUDIREDUVE, true);
@@ -241,7 +242,7 @@ void Tutorial::BuildTwoZudireduve() {
     // A power can bring several at once.
     if (onField < FIGHTERS) return;
     HideTutorialMessage();
-    Enter(&Tutorial::Attack, "tutorial_attack");
+    Enter(&Tutorial::Attack, "tutorial_attack");  // plain string: an analytics event
 }
 
 void Tutorial::Attack() {
@@ -254,7 +255,7 @@ void Tutorial::Attack() {
     }
     if (Player().stance != Team::Stance::ATTACK) return;
     AllowStances(true, true, true);
-    Enter(&Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle, "tutorial_swipe");
+    Enter(&Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle, "tutorial_swipe");  // plain string: an analytics event
 }
 
 void Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle() {
@@ -272,7 +273,7 @@ void Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle() {
     prompt.SetActive(false);
     ManTheOutpost();
     BuildUnits(Player(), NeededKinds<MINER>());
-    Enter(&Tutorial::KillTheStatue, "tutorial_kill_statue");
+    Enter(&Tutorial::KillTheStatue, "tutorial_kill_statue");  // plain string: an analytics event
 }
 
 void Tutorial::KillTheStatue() {

@@ -29,7 +29,7 @@ void StartOfGameScroll::Load() {
     title->SetTerm(level.title);
     description->SetTerm(level.description);
     objective->SetTerm(level.toWin);
-    SoundManager::PlayAtCamera("ScrollOpen");
+    SoundManager::PlayAtCamera("ScrollOpen"_sound);
 }
 
 void StartOfGameScroll::Close() {

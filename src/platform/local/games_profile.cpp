@@ -18,7 +18,7 @@ std::int64_t Count(const Json& json) {
 
 GamesProfile FromJson(const Json& json) {
     GamesProfile profile;
-    json.at("achievements").get_to(profile.achievements);
+    json.at("achievements").get_to(profile.achievements);  // plain string: a key of the file
     for (const auto& [id, count] : json.at("events").items()) profile.events[id] = Count(count);
     for (const auto& [id, scores] : json.at("scores").items()) {
         for (const Json& score : scores)
@@ -43,6 +43,7 @@ GamesProfile GamesProfile::Read(const std::filesystem::path& file) {
 }
 
 bool GamesProfile::Write(const std::filesystem::path& file) const {
+    // plain string: a key of the file
     Json json = {{"achievements", achievements}, {"scores", Json::object()}, {"events", events}};
     for (const auto& [id, list] : scores) {
         for (const Score& score : list) json["scores"][id].push_back({{"value", score.value}, {"day", score.day}});

@@ -21,12 +21,13 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* SCENE_THAT_QUITS = "MainMenu";
+constexpr const char* SCENE_THAT_QUITS = "MainMenu"_scene;
 constexpr const char* POPUP_TAG = "Popup";
 
 class Vibrator : public HostObject {
 public:
     Value Call(const std::string& method, const Arguments& arguments) override {
+        // plain string: a method of the host
         if (method != "cancel" || !arguments.empty()) throw CallError("the vibrator has no method " + method);
         Log::Debug("Publisher: vibration cancelled");
         return {};

@@ -86,7 +86,7 @@ int LootBoxData::ChestsOwned() {
 void LootBoxData::CollectStarChests() {
     ShopData::GiveItem(CHEST, GetNumberOfStarChestsToCollect(), true);
     lootBoxSaveData.lootBoxesToCollect = 0;
-    SoundManager::PlayAtCamera("Get_a_Star");
+    SoundManager::PlayAtCamera("Get_a_Star"_sound);
     Save();
 }
 

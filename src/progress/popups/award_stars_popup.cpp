@@ -65,7 +65,7 @@ void AwardStarsPopup::OnFrame() {
     const float chests = SmoothStep<float>(starsBefore, starsBefore + amount, progress) / STARS_PER_CHEST;
     progressBar->fillAmount = chests - std::floor(chests);
     progressText->SetText(fmt::format("{}/{}", currentStars % STARS_PER_CHEST, STARS_PER_CHEST));
-    if (Scene::Name() != "Game") Remove();
+    if (Scene::Name() != "Game"_scene) Remove();
 }
 
 void AwardStarsPopup::StartBarAnimation(int fromStars, int addedStars) {
@@ -91,7 +91,7 @@ void AwardStarsPopup::StarArrived() {
     starAwardedAnimator->SetTrigger("awardStar");
     if (currentStars != STARS_PER_CHEST) return;
     AwardedChestPopup::AwardedChest(false);
-    PlayStarSound("Star_Chest_Full");
+    PlayStarSound("Star_Chest_Full"_sound);
 }
 
 void AwardStarsPopup::Remove() {
@@ -103,7 +103,7 @@ void StarEffect::Init(Object* landingPoint, AwardStarsPopup& popup) {
     target = landingPoint;
     originalPosition = Position();
     timeStarted = Time::UnscaledNow();
-    PlayStarSound("Get_a_Star");
+    PlayStarSound("Get_a_Star"_sound);
 }
 
 void StarEffect::OnFrame() {
@@ -112,7 +112,7 @@ void StarEffect::OnFrame() {
     GetObject().SetPosition(Vec3(SmoothStep<Vec2>(originalPosition, target->Position(), elapsed / FLIGHT_TIME), 0));
     if (elapsed <= FLIGHT_TIME) return;
     awardStarsPopup->StarArrived();
-    PlayStarSound("Star_Lands");
+    PlayStarSound("Star_Lands"_sound);
     GetObject().Destroy();
 }
 

@@ -22,7 +22,8 @@ constexpr int LOWEST_TIER = -1;
 constexpr int SECONDS_PER_GEM = 60;
 constexpr std::int64_t LATEST_TIME = std::int64_t{1} << 40;
 /// By tier.
-constexpr std::array ROUND_TERMS{"Finished", "Finals", "Semi Finals", "Quater Finals", "First Round"};
+constexpr std::array ROUND_TERMS{"Finished"_term, "Finals"_term, "Semi Finals"_term, "Quater Finals"_term,
+                                 "First Round"_term};
 
 /// An achievement and the analytics event that goes with it.
 struct Honour {
@@ -43,6 +44,7 @@ struct Avatar {
     std::optional<Honour> unlock{};
 };
 
+// plain string: the avatars' names, which their entries in content and their pictures go by
 constexpr Avatar AVATARS[] = {
     {"Miner", AvatarType::MINER, "Avatar Miner Select", GameEvent::AVATAR_MINER},
     {"Zudireduve", AvatarType::ZUDIREDUVE, "Avatar Zudireduve Select", GameEvent::AVATAR_ZUDIREDUVE},

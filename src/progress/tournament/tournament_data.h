@@ -39,7 +39,7 @@ public:
     static constexpr std::int64_t SECONDS_TO_WAIT = 10800;
 
     static inline int crownsNormal = 0, crownsHard = 0, crownsInsane = 0;
-    static inline std::string avatar = "Miner";
+    static inline std::string avatar = "Miner";  // plain string: an avatar
     /// The player's round, counting down: 4 is the first, 1 the final, and 0 or less means won.
     static inline int tier = NUM_ROUNDS;
     static inline int difficulty = 0;

@@ -143,7 +143,7 @@ void Arrow::StopProjectile(Object* stuckInto, const Unit* unit, bool shouldStick
     if (stuckInto) {
         StickInto(*stuckInto);
     } else {
-        SoundManager::PlayRandomSound("ArrowImpact", Position(),
+        SoundManager::PlayRandomSound("ArrowImpact"_sound, Position(),
                                       {.onlyIfOnScreen = true, .priority = 200, .group = SoundGroup::DUCK2});
     }
 

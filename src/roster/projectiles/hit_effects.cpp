@@ -14,7 +14,7 @@ ENGINE_REGISTER(StoneParticleSystem);
 
 void Blood::OnEnable() {
     constexpr float LIFE_TIME = 4;
-    GetComponent<Animator>()->Play("Blood", CosmeticRandom().Value());
+    GetComponent<Animator>()->Play("Blood", CosmeticRandom().Value());  // plain string: a state of the animator
     // Filling the pool enables each copy once, and that call would end its first real use early.
     CancelCall("SetInActive");
     CallAfter("SetInActive", LIFE_TIME, [this] { GetObject().SetActive(false); });

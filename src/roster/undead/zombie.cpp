@@ -154,7 +154,7 @@ void Zombie::OnStep() {
 void Zombie::Moan() const {
     if (Time::Now() <= nextZombieWalkingNoiseTime) return;
     if (nextZombieWalkingNoiseTime != 0) {
-        SoundManager::PlayRandomSound("DeadsWalking", Position(), {.priority = 60, .group = SoundGroup::DUCK2});
+        SoundManager::PlayRandomSound("DeadsWalking"_sound, Position(), {.priority = 60, .group = SoundGroup::DUCK2});
     }
     nextZombieWalkingNoiseTime = Time::Now() + CosmeticRandom().Value() * LONGEST_SILENCE;
 }

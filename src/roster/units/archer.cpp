@@ -81,7 +81,7 @@ bool Archer::IsAimed() const {
 
 void Archer::Attack() {
     if (IsAttacking() || IsStunned() || IsDead()) return;
-    SoundManager::PlayRandomSound("DrawBow", Position(), BOW_SOUND);
+    SoundManager::PlayRandomSound("DrawBow"_sound, Position(), BOW_SOUND);
     hasReleased = false;
     hasShot = false;
     drawPower = 0;
@@ -108,7 +108,7 @@ void Archer::EaseDraw(float power, float rate) {
 void Archer::ReleaseAttack() {
     if (hasReleased) return;
     if (drawPower < WEAKEST_SHOT) return UnDrawBow();
-    SoundManager::PlayRandomSound("ShootBow", Position(), BOW_SOUND);
+    SoundManager::PlayRandomSound("ShootBow"_sound, Position(), BOW_SOUND);
     // A string snaps; it does not fade from the drawn pose.
     LowerBow();
     FinishBowAnimation(RELEASE_TIME, AttackSpeed());

@@ -62,7 +62,7 @@ void Miner::CheckAttacks(Problems& problems) const {
     Unit::CheckAttacks(problems);
     problems.Require(mineAnimations.size() == 1, "a miner has exactly one mining animation");
     CheckAnimations(problems, "mineAnimations", mineAnimations);
-    CheckEvent(problems, mineAnimations, "Mine", 0, NEXT_SWING_SHARE);
+    CheckEvent(problems, mineAnimations, "Mine", 0, NEXT_SWING_SHARE);  // plain string: an event of the skeleton
     problems.Require(hustleParticleEffect && goldCollectedBar && goldBar, "a miner needs its effect and its gold bar");
 }
 
@@ -148,7 +148,7 @@ Mine& Miner::NearestMine() const {
 }
 
 void Miner::Strike(game::Mine& mine) {
-    PlayWorkSound(*this, "PickAxe", 0.3f);
+    PlayWorkSound(*this, "PickAxe"_sound, 0.3f);
     SpawnInFrontOf(*this, "Mine Spark"_effect, {0.8f * Sign(mine.Position().x - X()), 0});
     // The bag is over-full when a gold rush has just ended.
     const int take = Clamp(EffectiveBagSize() - goldInBag, 0, amountMinedPerHit);
@@ -172,7 +172,7 @@ void Miner::OnStep() {
 void Miner::DropOffGold() {
     SpawnInFrontOf(*this, "Gold Drop Off"_effect, {0, 0.5f});
     team->gold += goldInBag;
-    PlayWorkSound(*this, "CashGold", 0.4f);
+    PlayWorkSound(*this, "CashGold"_sound, 0.4f);
     if (IsOnPlayerSide()) ShowIncome(goldInBag);
     goldInBag = 0;
     if (IsSteeredByPlayer()) AchievementsData::Unlock(AchievementsData::AchievementType::DROP_OFF_GOLD);

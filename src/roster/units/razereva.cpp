@@ -130,7 +130,7 @@ float Razereva::SummonPeriod() const {
 
 void Razereva::CastSummon() {
     if (Time::Now() - lastSummonCast <= SummonPeriod() || !CanSummon()) return;
-    PlaySummoningSound(*this, "SummonMinion", 0.6f);
+    PlaySummoningSound(*this, "SummonMinion"_sound, 0.6f);
     PlayAnimation(summonAnimation, false);
     lastSummonCast = Time::Now();
 }
@@ -175,7 +175,7 @@ bool Razereva::IsInBlast(const Unit& other) const {
 }
 
 void Razereva::ShowBlast() const {
-    SoundManager::PlayRandomSound("Stun", Position(), {.priority = 200, .group = SoundGroup::DUCK2});
+    SoundManager::PlayRandomSound("Stun"_sound, Position(), {.priority = 200, .group = SoundGroup::DUCK2});
     const float middle = Game::DepthY(0.5f);
     const Vec3 centre{X() + BLAST_DISTANCE * directionFacing, middle, middle};
     AssetCache::GetEffectAt("RazerevaStun"_effect, centre);
@@ -189,7 +189,7 @@ void Razereva::SpawnMinion() {
     AssetCache::GetEffectAt("SpawnMinion"_effect,
                             {minion.collider2d->Bounds().Center(), skeletonRenderer->Position().z - 1});
     minions.push_back(&minion);
-    PlaySummoningSound(*this, "SpawnMinion", 0.5f);
+    PlaySummoningSound(*this, "SpawnMinion"_sound, 0.5f);
 }
 
 void Razereva::SetSlotsFromCampaignData(SkeletonAnimation& skeleton) {

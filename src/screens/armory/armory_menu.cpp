@@ -66,7 +66,8 @@ void BuyBarricade() {
         EndlessDeadsData::SetGold(EndlessDeadsData::_gold() + BARRICADE_GOLD);
         AchievementsData::Unlock(Achievement::ENDLESS_DEAD_BARRICADE);
     }
-    SoundManager::PlayAtCamera(isBought ? "ArmoryUpgrade" : "Error", {.priority = 1, .group = SoundGroup::UI});
+    SoundManager::PlayAtCamera(isBought ? "ArmoryUpgrade"_sound : "Error"_sound,
+                               {.priority = 1, .group = SoundGroup::UI});
 }
 
 constexpr std::string_view UNITS_FOLDER = "Units/";

@@ -48,7 +48,7 @@ int MapTrail::LevelToPlay() {
 }
 
 void MapTrail::PlayButton() {
-    Game::levelToLoad = fmt::format("Level{}", LevelToPlay());
+    Game::levelToLoad = NeededSeries<LEVEL, "Level{}", 1, CampaignData::LAST_LEVEL>::Name(LevelToPlay());
     LoadingScreen::LoadLevel("Game"_scene);
 }
 
@@ -171,7 +171,7 @@ Vec3 MapTrail::FlagPositionAt(int point) const {
 }
 
 void MapTrail::AnnounceFlag() {
-    playButton->GetComponent<Animator>()->SetTrigger("FlagArrived");
+    playButton->GetComponent<Animator>()->SetTrigger("FlagArrived");  // plain string: a trigger of the animator
     playButton->GetComponent<AudioSource>()->Play();
 }
 

@@ -57,7 +57,7 @@ void CampaignMenu::StartNewCampaignWithDifficulty(int difficulty) {
     CampaignData::Load();
     CampaignData::isTrackingTotalPlayTime = true;
     CampaignData::Save();
-    Game::levelToLoad = fmt::format("Level{}", CampaignData::level);
+    Game::levelToLoad = NeededSeries<LEVEL, "Level{}", 1, CampaignData::LAST_LEVEL>::Name(CampaignData::level);
     LoadingScreen::LoadLevel("Intro"_scene);
 }
 

@@ -89,7 +89,7 @@ void DebugController::BackToMainMenu() {
 void DebugController::TestGamerPersonality() {
     Game::personalityToLoad = Templates::Get("Personalities/Gamer"_template).GetComponent<Personality>();
     Log::Debug("Testing the persona {}", Game::personalityToLoad->GetObject().name);
-    LoadLevel("Tournament/_StandardTemplate");
+    LoadLevel("Tournament/_StandardTemplate"_level);
 }
 
 HackGems& HackGems::getInstance() {

@@ -33,7 +33,7 @@ void SaveSlot::Describe(Schema<SaveSlot>& schema) {
 
 void SaveSlot::Check(Problems& problems) const {
     problems.Require(std::ssize(levelPreviews->Children()) == CampaignData::LAST_LEVEL, "each level needs a picture");
-    for (const char* term : {"Campaign Finished", "New Campaign", "Continue Campaign", "Level"}) {
+    for (const char* term : {"Campaign Finished"_term, "New Campaign"_term, "Continue Campaign"_term, "Level"_term}) {
         problems.RequireTerm(term);
     }
 }

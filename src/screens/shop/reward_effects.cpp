@@ -42,7 +42,7 @@ Vec2 ScreenPosition(const Object& object) {
 }
 
 void PlayLandingSound() {
-    SoundManager::PlayAtCamera("GemDestroy", {.priority = 200, .group = SoundGroup::DUCK1});
+    SoundManager::PlayAtCamera("GemDestroy"_sound, {.priority = 200, .group = SoundGroup::DUCK1});
 }
 
 /// The item's card in the open shop, or none.
@@ -100,7 +100,7 @@ void GemRewardEffect::Init(int startGems, int gemsAfterwards, Object* origin) {
 
     gemsAvatarsArrived = 0;
     gemsAvatarsToCreate = gemsAvatarsToCollect = CountPictures(endGems - startGems);
-    SoundManager::PlayAtCamera("GemsCreate", STREAM_SOUND);
+    SoundManager::PlayAtCamera("GemsCreate"_sound, STREAM_SOUND);
     gem->GetObject().SetActive(false);
 }
 
@@ -121,7 +121,7 @@ void GemRewardEffect::OnFrame() {
     if (gemsAvatarsToCreate > 0 && Time::UnscaledNow() - lastGemCreated > 1 / gemsPerSecond) LaunchGem();
     if (gemsAvatarsArrived > 0 && !soundPlayed) {
         soundPlayed = true;
-        SoundManager::PlayAtCamera("GemsDestroy", STREAM_SOUND);
+        SoundManager::PlayAtCamera("GemsDestroy"_sound, STREAM_SOUND);
     }
     if (gemsAvatarsArrived == gemsAvatarsToCollect) End();
 }

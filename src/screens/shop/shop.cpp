@@ -136,12 +136,12 @@ void Shop::ClickStats() {
 }
 
 void Shop::OnClick() {
-    ADHelper::Log("shop");
+    ADHelper::Log("shop");  // plain string: a line of the log
     ADHelper::ShowInter();
 }
 
 bool Shop::IsOverBattle() {
-    return Scene::Name() == "Game";
+    return Scene::Name() == "Game"_scene;
 }
 
 void Shop::BackButton() {

@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::size_t CARD_COUNT = (1 << TournamentData::NUM_ROUNDS) - 1;
 constexpr float PLAYER_PICTURE_HEIGHT = 3.2f, PLAYER_PICTURE_SCALE = 1.1f;
-constexpr const char* PLAY_TERM = "PLAY NEXT ROUND";
-constexpr const char* CROWN_TERM = "RECEIVE CROWN";
+constexpr const char* PLAY_TERM = "PLAY NEXT ROUND"_term;
+constexpr const char* CROWN_TERM = "RECEIVE CROWN"_term;
 
 /// The reveal, in seconds from the showing: the loser, the winner half a second later, the glide, the next match.
 constexpr float LOSER_TIME = 0.5f, WINNER_DELAY = 0.5f, GLIDE_TIME = 3, HIGHLIGHT_TIME = 3.2f, REVEAL_END = 4;
@@ -95,7 +95,6 @@ void TournamentLadder::Describe(Schema<TournamentLadder>& schema) {
 void TournamentLadder::Check(Problems& problems) const {
     problems.RequireTerm(PLAY_TERM);
     problems.RequireTerm(CROWN_TERM);
-    problems.RequireSoundGroup("Eliminate");
     problems.Require(GetComponentsInChildren<TournamentCard>().size() == CARD_COUNT, "a ladder has 31 cards");
     for (const Object* asset : Templates::InFolder("Personalities")) {
         const Personality* persona = asset->GetComponent<Personality>();
@@ -213,7 +212,7 @@ void TournamentLadder::AnimateCurrentRoundWinnersDelayed() {
 void TournamentLadder::AnimatePreviousRoundLoserDelayed() {
     if (!GetObject().IsActive()) return;
     if (previousRoundOpponentCard) previousRoundOpponentCard->Trigger("Eliminated");
-    SoundManager::PlayAtCamera("Eliminate", {.priority = 1, .group = SoundGroup::UI});
+    SoundManager::PlayAtCamera("Eliminate"_sound, {.priority = 1, .group = SoundGroup::UI});
     CallAfter("Progress", WINNER_DELAY, [this] {
         if (previousRoundCard) previousRoundCard->Trigger("Progress");
     });

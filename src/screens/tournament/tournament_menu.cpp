@@ -109,7 +109,7 @@ void TournamentMenu::ShowRelevantScreen() {
         case State::WAITING: return ShowTimerScreen();
         case State::READY_TO_START: return ShowStartScreen();
         case State::IN_PROGRESS:
-            return LoadingScreen::previousLevel == "MainMenu" ? ShowTournamentScreen() : ShowLadderScreen();
+            return LoadingScreen::previousLevel == "MainMenu"_scene ? ShowTournamentScreen() : ShowLadderScreen();
         case State::WIN_LOSS: return ShowWinLossScreen();
     }
 }

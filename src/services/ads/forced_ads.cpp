@@ -39,7 +39,7 @@ bool IsDueInCampaign() {
 
 bool MayForce(const std::string& placement) {
     return !ShopData::hasDisabledAds && AdvertisementManager::IsReady(placement) &&
-           LoadingScreen::previousLevel == "Game";
+           LoadingScreen::previousLevel == "Game"_scene;
 }
 
 void Force(const std::string& placement) {

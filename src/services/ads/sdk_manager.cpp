@@ -190,7 +190,7 @@ void SDKManager::Vibrate(int milliseconds) const {
 
 void SDKManager::CancelVirate() const {
     const auto vibrator = currActivity.Ask<std::shared_ptr<platform::HostObject>>("getSystemService", {}, {"vibrator"});
-    if (vibrator) ActivityHandle(vibrator).Call("cancel");
+    if (vibrator) ActivityHandle(vibrator).Call("cancel");  // plain string: a method of the host
 }
 
 }  // namespace game

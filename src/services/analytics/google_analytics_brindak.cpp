@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 std::string SceneTitle() {
-    if (Scene::Name() != "Game") return Scene::Name();
+    if (Scene::Name() != "Game"_scene) return Scene::Name();
     if (CampaignData::IsInEndlessDeadsMode()) return "Game Endless Deads";
     return CampaignData::IsInTournamentMode() ? "Game Tournament" : "Game Campaign";
 }

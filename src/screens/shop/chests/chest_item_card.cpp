@@ -86,8 +86,8 @@ void ChestItemCard::SetPictureAlpha(float alpha) {
 
 void ChestItemCard::OnEnable() {
     if (!item || !std::exchange(canGive, false)) return;
-    if (index == 0) SoundManager::PlayAtCamera("Open_Chest_After_Open");
-    SoundManager::PlayAtCamera("pop_sparkle");
+    if (index == 0) SoundManager::PlayAtCamera("Open_Chest_After_Open"_sound);
+    SoundManager::PlayAtCamera("pop_sparkle"_sound);
     if (item->lootType == LootType::SKIN && SkinData::IsPurchased(item->skin)) {
         StartRoutine(DelayedAlreadyOwnedSkin());
     } else {

@@ -60,7 +60,7 @@ void OpenLootBoxScreen::OpenLootBox(const LootBoxData::LootBox& opened) {
 }
 
 void OpenLootBoxScreen::Present(const LootBoxData::LootBox& opened) {
-    SoundManager::PlayAtCamera("Open_Chest_key_turn");
+    SoundManager::PlayAtCamera("Open_Chest_key_turn"_sound);
     lootBox = opened;
     items->SetActive(true);
     int index = 0;
@@ -90,7 +90,7 @@ void OpenLootBoxScreen::StartChestAnimation() {
 }
 
 void OpenLootBoxScreen::Close() {
-    SoundManager::PlayAtCamera("BUTTON_Spring_Press_mono");
+    SoundManager::PlayAtCamera("BUTTON_Spring_Press_mono"_sound);
     GetObject().DestroyNow();
 }
 
