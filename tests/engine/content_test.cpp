@@ -21,6 +21,7 @@ class Sample : public Behaviour {
 public:
     static void Describe(Schema<Sample>& schema) {
         schema.Field("count", &Sample::count)
+            .AtLeast(0)
             .Field("label", &Sample::label)
             .Term("title", &Sample::title)
             .Sound("sound", &Sample::sound)
@@ -91,12 +92,13 @@ TEST_F(ContentTest, TheCheckNamesTheFileAndTheFieldOfEachMistake) {
         {R"({"Smaple": {}})", "Smaple: there is no such component type"},
         {R"({"Sample": {"cuont": 1}})", "cuont: Sample has no such field"},
         {R"({"Sample": {"count": 1.5}})", "count: expected a whole number"},
+        {R"({"Sample": {"count": -6}})", "count: -6 cannot be used: it must be at least 0"},
         {R"({"Sample": {"other": "Nobody"}})", "other: there is no object \"Nobody\""},
         {R"({"Sample": {"actions": ["Sample.Subtract"]}})", "actions[0]: there is no operation"},
         {R"({"Sample": {"title": "no_such_term"}})", "title: there is no term"},
         {R"({"Sample": {"sound": "NoSuchSound"}})", "sound: there is no sound group"},
         {R"({"SpriteRenderer": {"sprite": "ui/kit/nothing"}})", "sprite: there is no sprite"},
-        {R"({"extends": "Wrong9"})", "extends itself"},
+        {R"({"extends": "Wrong10"})", "extends itself"},
     };
     for (std::size_t i = 0; i < mistakes.size(); ++i) Write("Wrong" + std::to_string(i), mistakes[i].first);
 
