@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <unordered_set>
 
 #include "engine/content/problems.h"
@@ -26,8 +25,9 @@ struct Open {
 [[maybe_unused]] const bool isChecked = Problems::AddCheck([](Problems& problems) {
     for (const std::string& name : ListContent("")) {
         const std::string file = name + ".json";
-        std::ifstream stream(Paths::content / file);
-        const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        std::ifstream stream(Paths::content / file, std::ios::binary | std::ios::ate);
+        std::string text(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+        stream.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()));
         for (const auto& [line, key] : FindRepeatedKeys(text)) {
             problems.Add(fmt::format("{}:{}: \"{}\" is given twice in one object", file, line, key));
         }

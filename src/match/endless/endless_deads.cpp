@@ -119,13 +119,13 @@ void EndlessDeads::Describe(Schema<EndlessDeads>& schema) {
         .Above(0)
         .Field("scalingPeriod", &EndlessDeads::scalingPeriod)
         .AtLeast(1)
-        .Field("waveUnits", &EndlessDeads::waveUnits)
-        .NotEmpty();
+        .Field("waveUnits", &EndlessDeads::waveUnits);
 }
 
 void EndlessDeads::Check(Problems& problems) const {
     Level::Check(problems);
     problems.Require(!endlessLevelMusic.empty(), "endlessLevelMusic is empty");
+    problems.Require(!waveUnits.empty(), "waveUnits is empty, so a night would bring no undead and be won for nothing");
     problems.Require(friendlyTeam.startingUnits.empty(), "starting units would join the army anew in every night");
     problems.Require(backgroundPrefab && backgroundPrefab->GetComponentInChildren<EndlessDeadsNightBackground>() &&
                          backgroundPrefab->GetComponentInChildren<SceneLight>(),

@@ -9,7 +9,6 @@ ENGINE_REGISTER(SunSetAnimator);
 
 void SunSetAnimator::Describe(Schema<SunSetAnimator>& schema) {
     schema.Field("animationLengthInSeconds", &SunSetAnimator::animationLengthInSeconds)
-        .Above(0)
         .Field("goalOffsetY", &SunSetAnimator::goalOffsetY)
         .Field("goalYScale", &SunSetAnimator::goalYScale)
         .Field("initialOffsetY", &SunSetAnimator::initialOffsetY)
