@@ -65,6 +65,7 @@ void Unit::Describe(Schema<Unit>& schema) {
         .Field("attackRangeMultiplier", &Unit::attackRangeMultiplier)
         .Above(0)
         .Field("attackPushPower", &Unit::attackPushPower)
+        .AtLeast(0)
         .Field("headShotBonusDamage", &Unit::headShotBonusDamage)
         .AtLeast(0)
         .Field("userControlledDamageMultiplier", &Unit::userControlledDamageMultiplier)
