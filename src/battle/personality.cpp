@@ -49,7 +49,8 @@ ENGINE_REGISTER(PersonalityMessage);
 
 void Personality::SpecialAbilityConfig::Describe(Schema<SpecialAbilityConfig>& schema) {
     schema.Field("spell", &SpecialAbilityConfig::spell)
-        .Field("timeToWaitBetweenCasts", &SpecialAbilityConfig::timeToWaitBetweenCasts);
+        .Field("timeToWaitBetweenCasts", &SpecialAbilityConfig::timeToWaitBetweenCasts)
+        .AtLeast(0);
 }
 
 void Personality::Describe(Schema<Personality>& schema) {
@@ -57,12 +58,14 @@ void Personality::Describe(Schema<Personality>& schema) {
         .Field("userControlSkill", &Personality::userControlSkill)
         .Field("tier", &Personality::tier)
         .Field("rating", &Personality::rating)
+        .Between(0, 10)
         .Term("name", &Personality::name)
         .Term("description", &Personality::description)
         .Field("statue", &Personality::statue)
         .Field("statueHealth", &Personality::statueHealth)
         .Field("startingGold", &Personality::startingGold)
         .Field("aiAttackMilitaryPopulationTarget", &Personality::aiAttackMilitaryPopulationTarget)
+        .AtLeast(0)
         .Named("startingUnits", &Personality::startingUnits, UNIT_TEMPLATE)
         .Field("customUnits", &Personality::customUnits)
         .Field("buildTargets", &Personality::buildTargets)

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/content/actions.h"
+#include "engine/content/repeated_keys.h"
 #include "engine/content/schema.h"
 #include "engine/core/paths.h"
 #include "support/engine_test.h"
@@ -12,12 +13,15 @@ namespace {
 using namespace engine;
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::HasSubstr;
 
 class Sample : public Behaviour {
 public:
     static void Describe(Schema<Sample>& schema) {
         schema.Field("count", &Sample::count)
+            .AtLeast(0)
             .Field("label", &Sample::label)
             .Term("title", &Sample::title)
             .Sound("sound", &Sample::sound)
@@ -88,12 +92,13 @@ TEST_F(ContentTest, TheCheckNamesTheFileAndTheFieldOfEachMistake) {
         {R"({"Smaple": {}})", "Smaple: there is no such component type"},
         {R"({"Sample": {"cuont": 1}})", "cuont: Sample has no such field"},
         {R"({"Sample": {"count": 1.5}})", "count: expected a whole number"},
+        {R"({"Sample": {"count": -6}})", "count: -6 cannot be used: it must be at least 0"},
         {R"({"Sample": {"other": "Nobody"}})", "other: there is no object \"Nobody\""},
         {R"({"Sample": {"actions": ["Sample.Subtract"]}})", "actions[0]: there is no operation"},
         {R"({"Sample": {"title": "no_such_term"}})", "title: there is no term"},
         {R"({"Sample": {"sound": "NoSuchSound"}})", "sound: there is no sound group"},
         {R"({"SpriteRenderer": {"sprite": "ui/kit/nothing"}})", "sprite: there is no sprite"},
-        {R"({"extends": "Wrong9"})", "extends itself"},
+        {R"({"extends": "Wrong10"})", "extends itself"},
     };
     for (std::size_t i = 0; i < mistakes.size(); ++i) Write("Wrong" + std::to_string(i), mistakes[i].first);
 
@@ -103,6 +108,26 @@ TEST_F(ContentTest, TheCheckNamesTheFileAndTheFieldOfEachMistake) {
         EXPECT_THAT(problems,
                     Contains(AllOf(HasSubstr("Wrong" + std::to_string(i) + ".json"), HasSubstr(mistakes[i].second))));
     }
+}
+
+TEST(RepeatedKeys, AreFoundWhereTheyAreGivenAgainAndNowhereElse) {
+    const auto at = [](int line, const std::string& key) {
+        return AllOf(Field(&RepeatedKey::line, line), Field(&RepeatedKey::key, key));
+    };
+    EXPECT_THAT(FindRepeatedKeys("{\"gold\": 150,\n \"name\": \"x\",\n \"gold\": 5000}"), ElementsAre(at(3, "gold")));
+    // The same key in objects inside one another, side by side or in a list, is each object's own.
+    EXPECT_THAT(FindRepeatedKeys(R"({"a": {"a": {"a": 1}}, "b": [{"a": 1}, {"a": 2}], "c": {"a": 1}})"), ElementsAre());
+    // The outer object keeps its keys past an inner one that closes.
+    EXPECT_THAT(FindRepeatedKeys(R"({"a": {"b": 1, "c": [1, {"b": 2}]}, "a": 2})"), ElementsAre(at(1, "a")));
+    // A key written in a string, a comment or an escape is not given.
+    EXPECT_THAT(FindRepeatedKeys(R"({"text": "\"text\": 1, {", "other": "}", "x\"y": 1, "x": 2})"), ElementsAre());
+    EXPECT_THAT(FindRepeatedKeys("{// \"a\": 1,\n /* \"a\": 2,\n \"a\": 3 */ \"a\": 4,\n \"b\": \"//\", \"a\": 5}"),
+                ElementsAre(at(4, "a")));
+    // Values are not keys, and a list's strings are none either.
+    EXPECT_THAT(FindRepeatedKeys(R"({"a": "a", "b": ["a", "a"], "c": "b"})"), ElementsAre());
+    // A text that does not parse still ends.
+    EXPECT_THAT(FindRepeatedKeys(R"({"a": "unclosed)"), ElementsAre());
+    EXPECT_THAT(FindRepeatedKeys("}]{\"a\": /* never closed"), ElementsAre());
 }
 
 }  // namespace

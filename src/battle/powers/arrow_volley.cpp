@@ -23,8 +23,11 @@ ENGINE_REGISTER(ArrowVolley);
 void ArrowVolley::Describe(Schema<ArrowVolley>& schema) {
     schema.Extends<Spell>()
         .Field("arrowSpawnChancePerFixedUpdate", &ArrowVolley::arrowSpawnChancePerFixedUpdate)
+        .Between(0, 1)
         .Field("arrowEffectChance", &ArrowVolley::arrowEffectChance)
-        .Field("damage", &ArrowVolley::damage);
+        .Between(0, 1)
+        .Field("damage", &ArrowVolley::damage)
+        .AtLeast(0);
 }
 
 void ArrowVolley::OnStart() {

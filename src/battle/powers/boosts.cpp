@@ -30,7 +30,9 @@ ENGINE_REGISTER(VoridadaMadness);
 void MinerGoldRush::Describe(Schema<MinerGoldRush>& schema) {
     schema.Extends<Spell>()
         .Field("miningSpeedIncrease", &MinerGoldRush::miningSpeedIncrease)
-        .Field("miningBagCapacityIncrease", &MinerGoldRush::miningBagCapacityIncrease);
+        .AtLeast(0)
+        .Field("miningBagCapacityIncrease", &MinerGoldRush::miningBagCapacityIncrease)
+        .AtLeast(0);
 }
 
 void MinerGoldRush::OnStart() {
@@ -48,7 +50,9 @@ bool MinerGoldRush::AiShouldCast(const Team& side) const {
 void ZudireduveRage::Describe(Schema<ZudireduveRage>& schema) {
     schema.Extends<Spell>()
         .Field("zudireduveDamageIncrease", &ZudireduveRage::zudireduveDamageIncrease)
-        .Field("zudireduveAttackSpeedIncrease", &ZudireduveRage::zudireduveAttackSpeedIncrease);
+        .Above(0)
+        .Field("zudireduveAttackSpeedIncrease", &ZudireduveRage::zudireduveAttackSpeedIncrease)
+        .Above(0);
 }
 
 void ZudireduveRage::OnStart() {
@@ -67,7 +71,9 @@ bool ZudireduveRage::AiShouldCast(const Team& side) const {
 void VoridadaMadness::Describe(Schema<VoridadaMadness>& schema) {
     schema.Extends<Spell>()
         .Field("voridadaDamageIncrease", &VoridadaMadness::voridadaDamageIncrease)
-        .Field("voridadaAttackSpeedIncrease", &VoridadaMadness::voridadaAttackSpeedIncrease);
+        .Above(0)
+        .Field("voridadaAttackSpeedIncrease", &VoridadaMadness::voridadaAttackSpeedIncrease)
+        .Above(0);
 }
 
 void VoridadaMadness::OnStart() {

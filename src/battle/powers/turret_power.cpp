@@ -20,9 +20,13 @@ ENGINE_REGISTER(TurretPower);
 void TurretPower::Describe(Schema<TurretPower>& schema) {
     schema.Extends<Spell>()
         .Field("turretAttackSpeed", &TurretPower::turretAttackSpeed)
+        .AtLeast(0)
         .Field("turretAttackDamage", &TurretPower::turretAttackDamage)
+        .AtLeast(0)
         .Field("attackRange", &TurretPower::attackRange)
-        .Field("healthIncrease", &TurretPower::healthIncrease);
+        .AtLeast(0)
+        .Field("healthIncrease", &TurretPower::healthIncrease)
+        .AtLeast(0);
 }
 
 void TurretPower::OnStart() {

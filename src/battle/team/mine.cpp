@@ -13,6 +13,7 @@ ENGINE_REGISTER(Mine);
 
 void Mine::Describe(Schema<Mine>& schema) {
     schema.Field("gold", &Mine::gold)
+        .AtLeast(0)
         .Field("rocksSprite", &Mine::rocksSprite)
         .Field("goldSprite", &Mine::goldSprite)
         .Field("goldToScale", &Mine::goldToScale);

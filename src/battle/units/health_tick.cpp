@@ -31,11 +31,15 @@ void HealthTick::Describe(Schema<HealthTick>& schema) {
     schema.Field("text", &HealthTick::text)
         .Field("shadowTexts", &HealthTick::shadowTexts)
         .Field("lifeTime", &HealthTick::lifeTime)
+        .AtLeast(0)
         .Field("healingColor", &HealthTick::healingColor)
         .Field("initialUpSpeed", &HealthTick::initialUpSpeed)
         .Field("minSize", &HealthTick::minSize)
+        .AtLeast(0)
         .Field("maxSize", &HealthTick::maxSize)
+        .AtLeast(0)
         .Field("maxPercent", &HealthTick::maxPercent)
+        .Above(0)
         .Field("fontStyle", &HealthTick::fontStyle);
 }
 

@@ -27,9 +27,12 @@ void MainStatue::Describe(Schema<MainStatue>& schema) {
     schema.Extends<Statue>()
         .Field("crowns", &MainStatue::crowns)
         .Field("scaleIncreasePerLevel", &MainStatue::scaleIncreasePerLevel)
+        .AtLeast(0)
         .Field("sashSkins", &MainStatue::sashSkins)
         .Field("passiveSashIncomeAwardPeriod", &MainStatue::passiveSashIncomeAwardPeriod)
-        .Field("sashHealPeriod", &MainStatue::sashHealPeriod);
+        .AtLeast(0)
+        .Field("sashHealPeriod", &MainStatue::sashHealPeriod)
+        .AtLeast(0);
 }
 
 void MainStatue::Check(Problems& problems) const {

@@ -23,10 +23,14 @@ ENGINE_REGISTER(StatueDeath);
 void Statue::Describe(Schema<Statue>& schema) {
     schema.Extends<Structure>()
         .Field("passiveIncomePerSecond", &Statue::passiveIncomePerSecond)
+        .AtLeast(0)
         .Field("passiveIncomeUpgradePerLevel", &Statue::passiveIncomeUpgradePerLevel)
+        .AtLeast(0)
         .Field("passiveIncomeAwardPeriod", &Statue::passiveIncomeAwardPeriod)
+        .AtLeast(0)
         .Field("isPassiveIncomeEnabled", &Statue::isPassiveIncomeEnabled)
         .Field("statueHealthUpgradePercentagePerLevel", &Statue::statueHealthUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("towerPowerAnimator", &Statue::towerPowerAnimator)
         .Field("shadow", &Statue::shadow);
 }

@@ -95,11 +95,14 @@ void Problems::CheckNumbers(const Value& value, const std::function<bool(double)
     if (!value.IsNumber() || rule(value.Raw().get<double>())) return;
     Collect(current->lines,
             [&] { value.Fail(fmt::format("{} cannot be used: it must be {}", value.Raw().dump(), what)); });
+    // Like a field misread, so that the object's own rules do not repeat it.
+    ++current->mistakesNoted;
 }
 
 void Problems::CheckNotEmpty(const Value& value) {
     if (!current || !value.IsList() || value.Size() > 0) return;
     Collect(current->lines, [&] { value.Fail("the list is empty, and the game cannot use it so"); });
+    ++current->mistakesNoted;
 }
 
 bool Problems::NoteMistake(const ContentError& mistake) {

@@ -32,8 +32,9 @@ public:
     /// The same for any kind of name, such as the kinds of unit that a level spawns.
     static void CheckNames(const Value& value, const NeededName::Kind& kind);
     /// Notes each number in the value, or in its lists, that breaks the rule: "-6 cannot be used: it must be " + what.
+    /// Each counts as a mistake met in reading, so that the rules of the object that holds it are left out.
     static void CheckNumbers(const Value& value, const std::function<bool(double)>& rule, std::string_view what);
-    /// Notes a list that is empty.
+    /// Notes a list that is empty, and counts it the same.
     static void CheckNotEmpty(const Value& value);
     /// During the check, notes a mistake met in reading a field and answers true, so that the reading can go on and
     /// one mistake does not hide the next. Outside the check it answers false, and so it does for a name that a

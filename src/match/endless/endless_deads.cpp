@@ -99,6 +99,7 @@ ENGINE_REGISTER(EndlessDeads);
 void EndlessDeads::WaveUnit::Describe(Schema<WaveUnit>& schema) {
     schema.Named("unitType", &WaveUnit::unitType, UNIT_TEMPLATE)
         .Field("value", &WaveUnit::value)
+        .AtLeast(1)
         .Field("levelBeforeCanBeSeen", &WaveUnit::levelBeforeCanBeSeen)
         .Field("maxNumber", &WaveUnit::maxNumber);
 }
@@ -106,6 +107,7 @@ void EndlessDeads::WaveUnit::Describe(Schema<WaveUnit>& schema) {
 void EndlessDeads::Describe(Schema<EndlessDeads>& schema) {
     schema.Extends<Level>()
         .Field("nightTime", &EndlessDeads::nightTime)
+        .Above(0)
         .Field("sunSetPositionY", &EndlessDeads::sunSetPositionY)
         .Field("sunPositionBeforeRising", &EndlessDeads::sunPositionBeforeRising)
         .Field("sunPositionEnd", &EndlessDeads::sunPositionEnd)
@@ -114,15 +116,16 @@ void EndlessDeads::Describe(Schema<EndlessDeads>& schema) {
         .Field("lightIntensityPeak", &EndlessDeads::lightIntensityPeak)
         .Field("endlessLevelMusic", &EndlessDeads::endlessLevelMusic)
         .Field("scalingFactor", &EndlessDeads::scalingFactor)
+        .Above(0)
         .Field("scalingPeriod", &EndlessDeads::scalingPeriod)
+        .AtLeast(1)
         .Field("waveUnits", &EndlessDeads::waveUnits);
 }
 
 void EndlessDeads::Check(Problems& problems) const {
     Level::Check(problems);
-    problems.Require(nightTime > 0 && scalingPeriod > 0, "nightTime and scalingPeriod must be above 0");
     problems.Require(!endlessLevelMusic.empty(), "endlessLevelMusic is empty");
-    for (const WaveUnit& row : waveUnits) problems.Require(row.value >= 1, "a wave unit's value must be at least 1");
+    problems.Require(!waveUnits.empty(), "waveUnits is empty, so a night would bring no undead and be won for nothing");
     problems.Require(friendlyTeam.startingUnits.empty(), "starting units would join the army anew in every night");
     problems.Require(backgroundPrefab && backgroundPrefab->GetComponentInChildren<EndlessDeadsNightBackground>() &&
                          backgroundPrefab->GetComponentInChildren<SceneLight>(),

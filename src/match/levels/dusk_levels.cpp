@@ -18,6 +18,7 @@ ENGINE_REGISTER(ZudireduveCounterLevel);
 void DuskLevel::Describe(Schema<DuskLevel>& schema) {
     schema.Extends<Level>()
         .Field("timeForSunToSet", &DuskLevel::timeForSunToSet)
+        .Above(0)
         .Field("sunSetPositionY", &DuskLevel::sunSetPositionY);
 }
 

@@ -50,25 +50,31 @@ void Level::UnitOverrides::Describe(Schema<UnitOverrides>& schema) {
         .Field("slot_bag", &UnitOverrides::slot_bag)
         .Field("slot_arrow", &UnitOverrides::slot_arrow)
         .Field("damageMultiplier", &UnitOverrides::damageMultiplier)
+        .Above(0)
         .Field("healthMultiplier", &UnitOverrides::healthMultiplier)
+        .Above(0)
         .Field("minerBagSizeMultiplier", &UnitOverrides::minerBagSizeMultiplier)
+        .Above(0)
         .Field("minerMiningRateMultiplier", &UnitOverrides::minerMiningRateMultiplier);
 }
 
 void Level::AiBuildTarget::Describe(Schema<AiBuildTarget>& schema) {
     schema.Named("unitType", &AiBuildTarget::unitType, UNIT_TEMPLATE)
-        .Field("numberOfUnit", &AiBuildTarget::numberOfUnit);
+        .Field("numberOfUnit", &AiBuildTarget::numberOfUnit)
+        .AtLeast(0);
 }
 
 void Level::SpawnGroup::Describe(Schema<SpawnGroup>& schema) {
-    schema.Field("time", &SpawnGroup::time).Named("units", &SpawnGroup::units, UNIT_TEMPLATE);
+    schema.Field("time", &SpawnGroup::time).AtLeast(0).Named("units", &SpawnGroup::units, UNIT_TEMPLATE);
 }
 
 void Level::TeamVariables::Describe(Schema<TeamVariables>& schema) {
     schema.Field("statue", &TeamVariables::statue)
         .Field("statueHealth", &TeamVariables::statueHealth)
         .Field("startingGold", &TeamVariables::startingGold)
+        .AtLeast(0)
         .Field("aiAttackMilitaryPopulationTarget", &TeamVariables::aiAttackMilitaryPopulationTarget)
+        .AtLeast(0)
         .Named("unitTypes", &TeamVariables::unitTypes, UNIT_TEMPLATE)
         .Named("startingUnits", &TeamVariables::startingUnits, UNIT_TEMPLATE)
         .Field("customUnits", &TeamVariables::customUnits)
@@ -96,6 +102,7 @@ void Level::Describe(Schema<Level>& schema) {
         .Field("personality", &Level::personality)
         .Field("castleHealthPercentageToSpawnDesperationSpawnGroup",
                &Level::castleHealthPercentageToSpawnDesperationSpawnGroup)
+        .Between(0, 1)
         .Field("desperationSpawnGroup", &Level::desperationSpawnGroup)
         .Field("clubManSprite", &Level::clubManSprite)
         .Field("hasBarricades", &Level::hasBarricades);

@@ -37,8 +37,11 @@ void TournamentLevel::OnStart() {
 
 void SuperDeathMatchLevel::GoldGift::Describe(Schema<GoldGift>& schema) {
     schema.Field("friendlyAmount", &GoldGift::friendlyAmount)
+        .AtLeast(0)
         .Field("enemyAmount", &GoldGift::enemyAmount)
+        .AtLeast(0)
         .Field("time", &GoldGift::time)
+        .AtLeast(0)
         .Term("message", &GoldGift::message);
 }
 

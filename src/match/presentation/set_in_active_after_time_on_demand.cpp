@@ -7,7 +7,7 @@ namespace game {
 ENGINE_REGISTER(SetInActiveAfterTimeOnDemand);
 
 void SetInActiveAfterTimeOnDemand::Describe(Schema<SetInActiveAfterTimeOnDemand>& schema) {
-    schema.Field("secondsToWait", &SetInActiveAfterTimeOnDemand::secondsToWait);
+    schema.Field("secondsToWait", &SetInActiveAfterTimeOnDemand::secondsToWait).AtLeast(0);
 }
 
 void SetInActiveAfterTimeOnDemand::StartTimer() {

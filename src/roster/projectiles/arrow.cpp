@@ -31,11 +31,14 @@ ENGINE_REGISTER(Arrow);
 
 void Arrow::Describe(Schema<Arrow>& schema) {
     schema.Field("projectileSpeed", &Arrow::projectileSpeed)
+        .Above(0)
         .Field("doesStickIn", &Arrow::doesStickIn)
         .Field("causesHeadShotAnimation", &Arrow::causesHeadShotAnimation)
         .Field("poisonAmount", &Arrow::poisonAmount)
+        .AtLeast(0)
         .Field("hasReducedDamageToStatue", &Arrow::hasReducedDamageToStatue)
-        .Field("DAMAGE_REDUCTION_TO_STATUE", &Arrow::DAMAGE_REDUCTION_TO_STATUE);
+        .Field("DAMAGE_REDUCTION_TO_STATUE", &Arrow::DAMAGE_REDUCTION_TO_STATUE)
+        .Between(0, 1);
 }
 
 void Arrow::Check(Problems& problems) const {

@@ -24,7 +24,9 @@ ENGINE_REGISTER(LazerBeam);
 
 void LazerBeam::Describe(Schema<LazerBeam>& schema) {
     schema.Field("lazerLifeTime", &LazerBeam::lazerLifeTime)
+        .AtLeast(0)
         .Field("damageFrequency", &LazerBeam::damageFrequency)
+        .Above(0)
         .Field("lazerRenderer", &LazerBeam::lazerRenderer)
         .Field("lazerRenderer2", &LazerBeam::lazerRenderer2)
         .Field("groundSmoke", &LazerBeam::groundSmoke);

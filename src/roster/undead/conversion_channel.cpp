@@ -12,7 +12,9 @@ ENGINE_REGISTER(ConversionChannel);
 
 void ConversionChannel::Describe(Schema<ConversionChannel>& schema) {
     schema.Field("repeatMoveRate", &ConversionChannel::repeatMoveRate)
-        .Field("convertTimeLimit", &ConversionChannel::convertTimeLimit);
+        .Above(0)
+        .Field("convertTimeLimit", &ConversionChannel::convertTimeLimit)
+        .AtLeast(0);
 }
 
 void ConversionChannel::Check(Problems& problems) const {

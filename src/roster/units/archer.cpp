@@ -36,10 +36,15 @@ ENGINE_REGISTER(Archer);
 void Archer::Describe(Schema<Archer>& schema) {
     schema.Extends<Unit>()
         .Field("walkPower", &Archer::walkPower)
+        .AtLeast(0)
         .Field("castleArcherAttackDamage", &Archer::castleArcherAttackDamage)
+        .AtLeast(0)
         .Field("castleArcherUpgradePercentagePerLevel", &Archer::castleArcherUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("range", &Archer::range)
+        .AtLeast(0)
         .Field("castleArcherRange", &Archer::castleArcherRange)
+        .AtLeast(0)
         .Field("castleArcherQuiverUpgrades", &Archer::castleArcherQuiverUpgrades)
         .Field("castleArcherHelmentUpgrades", &Archer::castleArcherHelmentUpgrades);
 }

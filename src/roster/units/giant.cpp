@@ -28,7 +28,9 @@ ENGINE_REGISTER(GiantBoss);
 void Giant::Describe(Schema<Giant>& schema) {
     schema.Extends<Unit>()
         .Field("scaleIncreasePerLevel", &Giant::scaleIncreasePerLevel)
-        .Field("numberOfUnitsHitAtOnce", &Giant::numberOfUnitsHitAtOnce);
+        .AtLeast(0)
+        .Field("numberOfUnitsHitAtOnce", &Giant::numberOfUnitsHitAtOnce)
+        .AtLeast(1);
 }
 
 void Giant::Init(Team* newTeam) {

@@ -47,12 +47,18 @@ ENGINE_REGISTER(Miner);
 void Miner::Describe(Schema<Miner>& schema) {
     schema.Extends<Unit>()
         .Field("amountMinedPerHit", &Miner::amountMinedPerHit)
+        .AtLeast(1)
         .Field("bagSize", &Miner::bagSize)
+        .AtLeast(1)
         .Field("userControlledMiningMultiplier", &Miner::userControlledMiningMultiplier)
+        .Above(0)
         .Field("minerBagUpgradePercentagePerLevel", &Miner::minerBagUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("minerMiningRateUpgradePercentagePerLevel", &Miner::minerMiningRateUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("hustleParticleEffect", &Miner::hustleParticleEffect)
         .Field("miningRate", &Miner::miningRate)
+        .Above(0)
         .Field("mineAnimations", &Miner::mineAnimations)
         .Field("goldCollectedBar", &Miner::goldCollectedBar)
         .Field("goldBar", &Miner::goldBar);

@@ -43,11 +43,17 @@ void Razereva::Describe(Schema<Razereva>& schema) {
         .Field("stunAnimation", &Razereva::stunAnimation)
         .Field("summonAnimation", &Razereva::summonAnimation)
         .Field("stunDuration", &Razereva::stunDuration)
+        .AtLeast(0)
         .Field("stunDamage", &Razereva::stunDamage)
+        .AtLeast(0)
         .Field("stunUpgradePercentagePerLevel", &Razereva::stunUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("extraMinionPerUpgradeLevel", &Razereva::extraMinionPerUpgradeLevel)
+        .AtLeast(0)
         .Field("userControlledDragMultiplier", &Razereva::userControlledDragMultiplier)
-        .Field("userControlledCooldownMultiplier", &Razereva::userControlledCooldownMultiplier);
+        .Above(0)
+        .Field("userControlledCooldownMultiplier", &Razereva::userControlledCooldownMultiplier)
+        .Above(0);
 }
 
 void Razereva::CheckAttacks(Problems& problems) const {

@@ -22,7 +22,10 @@ float HealthShare(const Unit& unit) {
 ENGINE_REGISTER(Ridud);
 
 void Ridud::Describe(Schema<Ridud>& schema) {
-    schema.Extends<Unit>().Field("healAmount", &Ridud::healAmount).Field("healingAnimation", &Ridud::healingAnimation);
+    schema.Extends<Unit>()
+        .Field("healAmount", &Ridud::healAmount)
+        .AtLeast(0)
+        .Field("healingAnimation", &Ridud::healingAnimation);
 }
 
 void Ridud::Init(Team* newTeam) {

@@ -34,14 +34,20 @@ ENGINE_REGISTER(Voridada);
 void Voridada::Describe(Schema<Voridada>& schema) {
     schema.Extends<Unit>()
         .Field("shieldUpgradePercentagePerLevel", &Voridada::shieldUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("helmetUpgradePercentagePerLevel", &Voridada::helmetUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("spearDamageUpgradePercentagePerLevel", &Voridada::spearDamageUpgradePercentagePerLevel)
+        .AtLeast(0)
         .Field("blockChanceUpgradePercentargePerLevel", &Voridada::blockChanceUpgradePercentargePerLevel)
+        .AtLeast(0)
         .Field("sword", &Voridada::sword)
         .Field("spearThrowAnimation", &Voridada::spearThrowAnimation)
         .Field("voridadaBlockChance", &Voridada::voridadaBlockChance)
+        .Between(0, 1)
         .Field("madnessEffect", &Voridada::madnessEffect)
-        .Field("spearDamage", &Voridada::spearDamage);
+        .Field("spearDamage", &Voridada::spearDamage)
+        .AtLeast(0);
 }
 
 void Voridada::CheckAttacks(Problems& problems) const {

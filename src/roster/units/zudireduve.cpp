@@ -28,10 +28,14 @@ ENGINE_REGISTER(Zudireduve);
 void Zudireduve::Describe(Schema<Zudireduve>& schema) {
     schema.Extends<Unit>()
         .Field("jumpAttackDamage", &Zudireduve::jumpAttackDamage)
+        .AtLeast(0)
         .Field("jumpAttackAnimations", &Zudireduve::jumpAttackAnimations)
         .Field("zudireduveDamagePercentagePerLevel", &Zudireduve::zudireduveDamagePercentagePerLevel)
+        .AtLeast(0)
         .Field("zudireduveSpeedPercentagePerLevel", &Zudireduve::zudireduveSpeedPercentagePerLevel)
+        .AtLeast(0)
         .Field("zudireduveHealthPercentagePerLevel", &Zudireduve::zudireduveHealthPercentagePerLevel)
+        .AtLeast(0)
         .Field("rageParticleEffect", &Zudireduve::rageParticleEffect)
         .Field("rageRunningDragDecrease", &Zudireduve::rageRunningDragDecrease);
 }
