@@ -28,6 +28,7 @@ class TournamentLadder : public Behaviour {
 public:
     static void Describe(Schema<TournamentLadder>& schema);
     void Check(Problems& problems) const override;
+    void CheckTexts(Problems& problems) const;
 
     Ref<Text> levelTitle, levelDescription, opponentName, opponentDescription, continueText;
     /// The opponent's whole figure stands on this object.
