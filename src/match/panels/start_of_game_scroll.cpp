@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "battle/sound/sound_manager.h"
-#include "engine/content/builder.h"
 #include "engine/content/problems.h"
 #include "engine/content/schema.h"
 #include "engine/text/translations.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "match/game.h"
 #include "match/levels/level.h"
+#include "match/levels/level_templates.h"
 
 namespace game {
 
@@ -71,11 +71,7 @@ namespace game {
 void StartOfGameScroll::Check(Problems& problems) const {
     // The writing is held to the room that the display leaves it, so the scroll is checked where it is a part of that.
     if (clearOf.empty() || !title || !description || !objective) return;
-    for (const std::string& path : ListContent("templates")) {
-        if (!path.starts_with("Levels/") || path.find("/_") != std::string::npos) continue;
-        const Object* found = Builder::FindTemplate(path);
-        if (const Level* level = found ? found->GetComponent<Level>() : nullptr) CheckLevel(problems, *level, path);
-    }
+    for (const auto& [path, level] : LevelTemplates()) CheckLevel(problems, *level, path);
 }
 
 void StartOfGameScroll::CheckLevel(Problems& problems, const Level& level, std::string_view path) const {
