@@ -22,13 +22,13 @@ namespace {
 /// The night that the endless mode's title is checked with: two figures, as after a long run.
 constexpr int WIDEST_NIGHT = 99;
 
-/// The widgets of a row or column that it lines up.
-std::vector<const Object*> LinedUp(const Object& container, const Object* shownToo) {
+/// The widgets that a row or column lines up, with `shown` active, whether or not it is now.
+std::vector<const Object*> LinedUp(const Object& container, const Object* shown = nullptr,
+                                   const Object* hidden = nullptr) {
     std::vector<const Object*> items;
     for (const Object* child : container.Children()) {
-        if ((child->IsActiveSelf() || child == shownToo) && child->rect && !child->GetComponent<LayoutIgnore>()) {
-            items.push_back(child);
-        }
+        const bool isActive = child == shown || (child != hidden && child->IsActiveSelf());
+        if (isActive && child->rect && !child->GetComponent<LayoutIgnore>()) items.push_back(child);
     }
     return items;
 }
@@ -64,10 +64,6 @@ void StartOfGameScroll::Close() {
     Game::instance->StartGame();
 }
 
-}  // namespace game
-
-namespace game {
-
 void StartOfGameScroll::Check(Problems& problems) const {
     // The writing is held to the room that the display leaves it, so the scroll is checked where it is a part of that.
     if (clearOf.empty() || !title || !description || !objective) return;
@@ -93,7 +89,7 @@ void StartOfGameScroll::CheckGoal(Problems& problems, std::string_view toWin) co
     const Object& row = *objective->GetObject().Parent();
     const auto* group = row.GetComponent<RowLayout>();
     if (!group) return;
-    const std::vector<const Object*> items = LinedUp(row, nullptr);
+    const std::vector<const Object*> items = LinedUp(row);
     for (const std::string_view code : Translations::LanguageCodes()) {
         float width =
             group->paddingMin.x + group->paddingMax.x + group->spacing.x * static_cast<float>(items.size() - 1);
@@ -117,15 +113,15 @@ void StartOfGameScroll::CheckStory(Problems& problems, const Level& level, std::
     const auto* group = writing.GetComponent<ColumnLayout>();
     if (!group) return;
     const bool isEndless = level.GetGameType() == Level::GAME_TYPE::ENDLESS_DEADS;
+    const Object* survivors = endlessDeadSurvivorsDisplay.Get();
     const std::vector<const Object*> items =
-        LinedUp(writing, isEndless && endlessDeadSurvivorsDisplay ? endlessDeadSurvivorsDisplay.Get() : nullptr);
+        isEndless ? LinedUp(writing, survivors) : LinedUp(writing, nullptr, survivors);
     const Box area = CheckedLayout::RectOf(writing);
     const Box room{area.min + group->paddingMin, area.max - group->paddingMax};
     for (const std::string_view code : Translations::LanguageCodes()) {
         const TextLayout lines = description->LayOut(Translations::GetIn(code, level.description));
         float height = group->spacing.y * static_cast<float>(items.size() - 1);
         for (const Object* item : items) {
-            if (item == endlessDeadSurvivorsDisplay.Get() && !isEndless) continue;
             height += item == &story ? lines.Extent().y : CheckedLayout::SizeOf(*item).y;
         }
         const float top = room.max.y - (room.Size().y - height) * (1 - group->align.y);
