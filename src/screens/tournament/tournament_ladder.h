@@ -28,7 +28,6 @@ class TournamentLadder : public Behaviour {
 public:
     static void Describe(Schema<TournamentLadder>& schema);
     void Check(Problems& problems) const override;
-    void CheckTexts(Problems& problems) const;
 
     Ref<Text> levelTitle, levelDescription, opponentName, opponentDescription, continueText;
     /// The opponent's whole figure stands on this object.
@@ -64,6 +63,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void CheckTexts(Problems& problems) const;
     void ShowEntrant(TournamentCard& card, PersonalityType entrant) const;
     void MarkEntrant(TournamentCard& card, PersonalityType entrant, int level);
     void DescribeNextMatch();
