@@ -106,9 +106,12 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
 
     TextLayout layout;
     float share = 1;
-    while (!TryAtSize(characters, format, format.size * share, layout) && format.shrink && share > SMALLEST_SHARE) {
+    bool fits = false;
+    while (!(fits = TryAtSize(characters, format, format.size * share, layout)) && format.shrink &&
+           share > SMALLEST_SHARE) {
         share *= SHRINK_STEP;
     }
+    layout.fits = fits;
     return layout;
 }
 

@@ -44,6 +44,8 @@ struct TextLayout {
     Font font = Font::BODY;
     /// After any shrinking.
     float size = 0;
+    /// False when it leaves its room even at the smallest size that it may shrink to, or splits a word.
+    bool fits = true;
     float lineHeight = 0;
     std::vector<Line> lines;
 };

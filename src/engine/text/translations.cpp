@@ -96,6 +96,22 @@ std::string Translations::Get(std::string_view term) {
     return entry == entries.end() ? std::string() : entry->second.texts[CurrentLanguage()];
 }
 
+std::vector<std::string_view> Translations::LanguageCodes() {
+    std::vector<std::string_view> codes;
+    for (const LanguageInfo& language : LANGUAGES) codes.emplace_back(language.code);
+    return codes;
+}
+
+std::string_view Translations::LanguageName(std::string_view code) {
+    return LANGUAGES[FindLanguage(code).value_or(ENGLISH)].name;
+}
+
+std::string Translations::GetIn(std::string_view code, std::string_view term) {
+    const auto& entries = Table::Get().entries;
+    const auto entry = entries.find(term);
+    return entry == entries.end() ? std::string() : entry->second.texts[FindLanguage(code).value_or(ENGLISH)];
+}
+
 std::string Translations::GetOrTerm(std::string_view term) {
     std::string text = Get(term);
     return text.empty() ? std::string(term) : text;

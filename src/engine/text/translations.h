@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,12 @@ public:
     static std::string_view LanguageCode();
     /// Does nothing for a language that there is not.
     static void SetLanguage(std::string_view code);
+
+    /// Every language's key, for checks that go through them all.
+    static std::vector<std::string_view> LanguageCodes();
+    static std::string_view LanguageName(std::string_view code);
+    /// The term's text in that language, whichever is current; empty when there is no such term.
+    static std::string GetIn(std::string_view code, std::string_view term);
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/ui/text.h"
 
+#include <fmt/core.h>
+
+#include "engine/content/problems.h"
 #include "engine/content/schema.h"
 #include "engine/render/painter.h"
 #include "engine/text/translations.h"
+#include "engine/ui/checked_layout.h"
 #include "engine/ui/running.h"
 
 namespace engine {
@@ -63,10 +67,13 @@ void Text::SetTerm(std::string value) {
     language.clear();
 }
 
-const TextLayout& Text::Lines() {
-    Vec2 room = GetObject().LocalRect().Size();
+TextFormat Text::FormatIn(Vec2 room) const {
     if (fit != Fit::NONE) room[fit == Fit::HEIGHT] = 0;
-    return block.Arrange(GetText(), {font, size, lineSpacing, room, wrap, /*shrink=*/true, align == Align::CENTER});
+    return {font, size, lineSpacing, room, wrap, /*shrink=*/true, align == Align::CENTER};
+}
+
+const TextLayout& Text::Lines() {
+    return block.Arrange(GetText(), FormatIn(GetObject().LocalRect().Size()));
 }
 
 void Text::FitRect() {
@@ -84,6 +91,37 @@ void Text::Draw(Painter& painter, const Affine& toScreen, Color tint) {
     if (!showsCaret) return;
     const Vec2 end = layout.LineStart(layout.lines.size() - 1, area, shares) + Vec2(layout.lines.back().width, 0);
     painter.Quad(nullptr, CARET, Vec2(0), Vec2(1), toScreen * Affine::From(end, 0, Vec2(layout.size)), tint);
+}
+
+TextLayout Text::LayOut(std::string_view shown) const {
+    return TextLayout::Of(shown, FormatIn(CheckedLayout::SizeOf(GetObject())));
+}
+
+void Text::CheckTerm(Problems& problems, std::string_view shownTerm) const {
+    CheckTexts(problems, fmt::format("\"{}\"", shownTerm),
+               [shownTerm](std::string_view code) { return Translations::GetIn(code, shownTerm); });
+}
+
+void Text::CheckTexts(Problems& problems, std::string_view what,
+                      const std::function<std::string(std::string_view code)>& textIn) const {
+    const Vec2 room = CheckedLayout::SizeOf(GetObject());
+    for (const std::string_view code : Translations::LanguageCodes()) {
+        const std::string shown = textIn(code);
+        if (shown.empty()) continue;
+        const TextLayout layout = LayOut(shown);
+        if (layout.fits) continue;
+        const Vec2 needs = layout.Extent();
+        const bool isWordTooLong = (room.x <= 0 || needs.x <= room.x) && (room.y <= 0 || needs.y <= room.y);
+        const std::string shrunk = layout.size < size ? fmt::format(" even at size {:.0f}", layout.size) : "";
+        problems.Add(fmt::format(
+            "the {} text of {} does not fit {} ({:.0f}x{:.0f}){}: {}", Translations::LanguageName(code), what,
+            GetObject().Path(), room.x, room.y, shrunk,
+            isWordTooLong ? "a word is wider than the line" : fmt::format("it needs {:.0f}x{:.0f}", needs.x, needs.y)));
+    }
+}
+
+void Text::Check(Problems& problems) const {
+    if (!term.empty()) CheckTerm(problems, term);
 }
 
 void Text::OnEnable() {

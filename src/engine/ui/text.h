@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/text/text_block.h"
 #include "engine/ui/graphic.h"
 
@@ -38,11 +40,23 @@ public:
 
     void Draw(Painter& painter, const Affine& toScreen, Color tint) override;
 
+    /// For the content check: `shown` laid out as it would be here, on the narrowest screen.
+    TextLayout LayOut(std::string_view shown) const;
+    /// Notes each language in which the term's text does not fit here, naming the term, the language and this widget.
+    void CheckTerm(Problems& problems, std::string_view term) const;
+    /// The same for a text that the code makes, in each language, from terms: `what` names it in the problem.
+    void CheckTexts(Problems& problems, std::string_view what,
+                    const std::function<std::string(std::string_view code)>& textIn) const;
+    /// Its own term's text, in each language.
+    void Check(Problems& problems) const override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    TextFormat FormatIn(Vec2 room) const;
+
     Fit fit = Fit::NONE;
     std::string term;
     /// With a term, its translation into `language`.

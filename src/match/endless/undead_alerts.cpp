@@ -67,6 +67,18 @@ void EndlessDeadsNewUnitMenu::Show(UnitType type) {
     Time::SetScale(0);
 }
 
+void EndlessDeadsNewUnitMenu::Check(Problems& problems) const {
+    if (!title || !description || !points) return;
+    for (const UnitData& data : units) {
+        title->CheckTexts(problems, fmt::format("\"{}\" and \"!\"", data.title), [&data](std::string_view code) {
+            const std::string shown = Translations::GetIn(code, data.title);
+            return shown.empty() ? shown : shown + "!";
+        });
+        description->CheckTerm(problems, data.description);
+        points->CheckTerm(problems, data.points);
+    }
+}
+
 void EndlessDeadsNewUnitMenu::Hide() {
     Time::SetScale(1);
     GetObject().SetActive(false);

@@ -29,6 +29,8 @@ public:
     void Hide();
     /// An empty record for a kind without one.
     UnitData GetNewUnitData(UnitType type) const;
+    /// Lays out every kind's card.
+    void Check(Problems& problems) const override;
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "engine/content/schema.h"
 #include "engine/ui/text.h"
 #include "match/levels/level.h"
+#include "match/levels/level_templates.h"
 #include "progress/campaign_data.h"
 
 namespace game {
@@ -12,6 +13,17 @@ ENGINE_REGISTER(DefeatMenu);
 
 void DefeatMenu::Describe(Schema<DefeatMenu>& schema) {
     schema.Field("description", &DefeatMenu::description);
+}
+
+void DefeatMenu::Check(Problems& problems) const {
+    if (!description) return;
+    for (const auto& [path, level] : LevelTemplates()) description->CheckTerm(problems, level->tip);
+    for (const Object* asset : Templates::InFolder("Personalities")) {
+        const auto* persona = asset->GetComponent<Personality>();
+        for (const std::string& line : persona ? persona->aiWon : Personality::Lines()) {
+            description->CheckTerm(problems, line);
+        }
+    }
 }
 
 void DefeatMenu::OnEnable() {

@@ -8,6 +8,8 @@ namespace game {
 class DefeatMenu : public Behaviour {
 public:
     static void Describe(Schema<DefeatMenu>& schema);
+    /// Lays out every level's tip, and every persona's boast.
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override;

@@ -1,9 +1,14 @@
 #include "match/panels/win_menu.h"
 
+#include <fmt/core.h>
 #include "battle/personality.h"
+
 #include "engine/content/schema.h"
+#include "engine/text/translations.h"
 #include "engine/ui/text.h"
 #include "match/game.h"
+#include "match/levels/level.h"
+#include "match/levels/level_templates.h"
 #include "services/ads/ad_helper.h"
 
 namespace game {
@@ -31,6 +36,22 @@ void WinMenu::OnStart() {
 void WinMenu::ShowProfileOf(const Personality* persona) {
     if (persona) return persona->ShowPortraitAmong(*tournamentModeProfiles);
     for (Object* picture : tournamentModeProfiles->Children()) picture->SetActive(false);
+}
+
+void WinMenu::Check(Problems& problems) const {
+    if (!winMessageText) return;
+    for (const auto& [path, level] : LevelTemplates()) winMessageText->CheckTerm(problems, level->winMessage);
+    for (const Object* asset : Templates::InFolder("Personalities")) {
+        const auto* persona = asset->GetComponent<Personality>();
+        for (const std::string& line : persona ? persona->aiLost : Personality::Lines()) {
+            winMessageText->CheckTerm(problems, line);
+        }
+    }
+    // As many as a long night's fighting brings.
+    winMessageText->CheckTexts(problems, "a night's kills", [](std::string_view code) {
+        return fmt::format("{} {}\n{} {}", 999, Translations::GetIn(code, "deads_killed_this_night"_term), 99999,
+                           Translations::GetIn(code, "deads_killed_total"_term));
+    });
 }
 
 void WinMenu::UseNightLayout() {

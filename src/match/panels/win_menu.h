@@ -24,6 +24,9 @@ public:
     /// Shows the parts that follow an endless night in place of the usual ones.
     void UseNightLayout();
 
+    /// Lays out every level's message, every persona's admission, and a night's count of kills.
+    void Check(Problems& problems) const override;
+
 protected:
     void OnStart() override;
 };

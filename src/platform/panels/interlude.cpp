@@ -31,6 +31,8 @@ void Interlude::Describe(Schema<Interlude>& schema) {
 
 void Interlude::Check(Problems& problems) const {
     problems.Require(!tips.empty(), "the interlude needs tips");
+    if (!tipText) return;
+    for (const Tip& tip : tips) tipText->CheckTerm(problems, tip.text);
 }
 
 bool Interlude::Show(bool isRewarded, std::function<void(bool wasWatched)> ended) {

@@ -1,5 +1,7 @@
 #include "progress/popups/achievement_popup.h"
 
+#include <ranges>
+
 #include "engine/content/schema.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -52,6 +54,15 @@ void AchievementPopup::ShowAchievement() {
     popup.achievementImage->sprite = AchievementPicture(name);
     popup.GetObject().SetActive(true);
     popup.CallAfter("FinishShowingAchievement", SECONDS_SHOWN, [&popup] { popup.FinishShowingAchievement(); });
+}
+
+void AchievementPopup::Check(Problems& problems) const {
+    if (!title || !description) return;
+    AchievementsData::InitAchievementDescriptions();
+    for (const auto& entry : AchievementsData::achievements | std::views::values) {
+        title->CheckTerm(problems, entry.name);
+        description->CheckTerm(problems, entry.description);
+    }
 }
 
 void AchievementPopup::FinishShowingAchievement() {

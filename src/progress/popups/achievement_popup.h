@@ -25,6 +25,9 @@ public:
     static void ShowAchievement();
     void FinishShowingAchievement();
 
+    /// Lays out every achievement's texts.
+    void Check(Problems& problems) const override;
+
 protected:
     void OnStart() override;
     void OnLateFrame() override;

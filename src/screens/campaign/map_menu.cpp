@@ -90,6 +90,8 @@ void MapLevelNote::Check(Problems& problems) const {
     for (int level = 1; level <= CampaignData::LAST_LEVEL; ++level) {
         problems.RequireTerm(TitleTerm(level));
         problems.RequireTerm(NoteTerm(level));
+        if (title) title->CheckTerm(problems, TitleTerm(level));
+        if (note) note->CheckTerm(problems, NoteTerm(level));
     }
 }
 

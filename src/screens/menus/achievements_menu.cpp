@@ -1,5 +1,7 @@
 #include "screens/menus/achievements_menu.h"
 
+#include <ranges>
+
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
@@ -30,6 +32,15 @@ void AchievementCard::Show(const std::string& achievement) {
     title->SetTerm(entry.name);
     description->SetTerm(entry.description);
     if (const Sprite* picture = AchievementPicture(achievement)) image->sprite = picture;
+}
+
+void AchievementCard::Check(Problems& problems) const {
+    if (!title || !description) return;
+    AchievementsData::InitAchievementDescriptions();
+    for (const auto& entry : AchievementsData::achievements | std::views::values) {
+        title->CheckTerm(problems, entry.name);
+        description->CheckTerm(problems, entry.description);
+    }
 }
 
 void AchievementsMenu::Describe(Schema<AchievementsMenu>& schema) {

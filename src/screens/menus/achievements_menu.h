@@ -17,6 +17,8 @@ public:
     static void Describe(Schema<AchievementCard>& schema);
 
     void Show(const std::string& achievement);
+    /// Lays out every achievement's texts.
+    void Check(Problems& problems) const override;
 };
 
 /// The screen that lists every achievement.

@@ -96,6 +96,14 @@ void InfoPages::SetPageActive(int page) {
     rightArrow->SetActive(page != LastPage());
 }
 
+void InfoPages::Check(Problems& problems) const {
+    if (!pageNumber) return;
+    const std::size_t count = GetObject().Children().size();
+    pageNumber->CheckTexts(problems, "the page's number", [count](std::string_view code) {
+        return fmt::format("{} {}/{}", Translations::GetIn(code, "Page"_term), count, count);
+    });
+}
+
 void InfoPages::DisableAnimator() {
     animator->SetEnabled(false);
 }

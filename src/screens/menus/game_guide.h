@@ -33,6 +33,8 @@ public:
     void PreviousPage();
     void SetPageActive(int page);
     void DisableAnimator();
+    /// Lays out the number of the last page, the widest.
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override;

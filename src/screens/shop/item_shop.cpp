@@ -5,6 +5,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progress/catalogue.h"
 #include "screens/shop/chests/open_loot_box_screen.h"
 #include "services/ads/ad_helper.h"
 
@@ -23,6 +24,14 @@ void ShopItemCard::Describe(Schema<ShopItemCard>& schema) {
         .Field("itemImage", &ShopItemCard::itemImage)
         .Field("selectedImage", &ShopItemCard::selectedImage)
         .Field("boughtItemAnimator", &ShopItemCard::boughtItemAnimator);
+}
+
+// A card shows whichever item the shop gives it.
+void ShopItemCard::Check(Problems& problems) const {
+    if (!title) return;
+    for (const ShopData::ItemData& entry : LoadCatalogue<ShopData>("ShopData"_template).items) {
+        title->CheckTerm(problems, entry.title);
+    }
 }
 
 void ShopItemCard::SetItem(Item shown) {
@@ -103,6 +112,14 @@ void ItemShop::SelectItem(const std::string& item) {
         if (EnumName(entry.item) == item) ShowDetails(entry);
     }
     for (ShopItemCard* card : GetComponentsInChildren<ShopItemCard>()) card->SetSelected(EnumName(card->item) == item);
+}
+
+void ItemShop::Check(Problems& problems) const {
+    if (!selectedTitleText || !selectedDescriptionText) return;
+    for (const ShopData::ItemData& entry : LoadCatalogue<ShopData>("ShopData"_template).items) {
+        selectedTitleText->CheckTerm(problems, entry.title);
+        selectedDescriptionText->CheckTerm(problems, entry.description);
+    }
 }
 
 void ItemShop::ShowDetails(const ShopData::ItemData& entry) {

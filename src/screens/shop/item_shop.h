@@ -17,6 +17,9 @@ public:
     /// Plays "BoughtItem" whenever the count changes.
     Ref<Animator> boughtItemAnimator;
 
+    /// Lays out its item's title.
+    void Check(Problems& problems) const override;
+
     void SetItem(ShopData::Item shown);
     void SetItemDetails();
     void SetSelected(bool value);
@@ -45,6 +48,8 @@ public:
 
     /// Takes an item's name. The chest is not selected, but brings up its opening screen.
     void SelectItem(const std::string& item);
+    /// Lays out every item's title and description.
+    void Check(Problems& problems) const override;
     void BuyItem();
     void OpenLootBox();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progress/catalogue.h"
 #include "progress/tournament/tournament_data.h"
 
 namespace game {
@@ -84,6 +85,14 @@ void AvatarSelectMenu::Refresh() {
     DescribeShownAvatar();
     okButton->interactable = TournamentData::IsAvatarUnlocked(avatarToSelect);
     displayPicture->UpdateProfile();
+}
+
+void AvatarSelectMenu::Check(Problems& problems) const {
+    if (!profileTitle || !profileDescription) return;
+    for (const TournamentData::AvatarData& avatar : LoadCatalogue<TournamentData>("TournamentData"_template).avatars) {
+        profileTitle->CheckTerm(problems, avatar.name);
+        profileDescription->CheckTerm(problems, avatar.description);
+    }
 }
 
 void AvatarSelectMenu::DescribeShownAvatar() {

@@ -52,6 +52,8 @@ public:
     /// Shows the avatar, and chooses it if it is unlocked.
     void SelectAvatar(const std::string& avatar);
     void LockInAvatar();
+    /// Lays out every avatar's name and description.
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override;

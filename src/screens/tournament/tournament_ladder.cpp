@@ -4,11 +4,14 @@
 #include "battle/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
+#include "engine/ui/checked_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "match/game.h"
 #include "progress/campaign_data.h"
+#include "progress/catalogue.h"
+#include "progress/tournament/tournament_data.h"
 #include "screens/loading_screen.h"
 #include "screens/tournament/tournament_menu.h"
 #include "screens/tournament/tournament_pictures.h"
@@ -101,6 +104,32 @@ void TournamentLadder::Check(Problems& problems) const {
         if (!persona || persona->type == PersonalityType::PLAYER) continue;
         const std::string name = Capitalised(EnumName(persona->type));
         problems.Require(FindProfilePicture(name) && FindFullFigure(name), name + " needs a portrait and a figure");
+    }
+    CheckTexts(problems);
+}
+
+// The next match's level and opponent, and each entrant's name on every size of card.
+void TournamentLadder::CheckTexts(Problems& problems) const {
+    if (!levelTitle || !levelDescription || !opponentName || !opponentDescription) return;
+    for (const TournamentData::LevelData& level : LoadCatalogue<TournamentData>("TournamentData"_template).levels) {
+        levelTitle->CheckTerm(problems, level.levelTitle);
+        levelDescription->CheckTerm(problems, level.levelDescription);
+    }
+    std::vector<const Text*> names;
+    for (const TournamentCard* card : GetComponentsInChildren<TournamentCard>(Search::ALL)) {
+        const auto isLike = [card](const Text* other) {
+            return CheckedLayout::SizeOf(other->GetObject()) == CheckedLayout::SizeOf(card->nameText->GetObject()) &&
+                   other->size == card->nameText->size;
+        };
+        if (card->nameText && std::ranges::none_of(names, isLike)) names.push_back(card->nameText);
+    }
+    for (const Object* asset : Templates::InFolder("Personalities")) {
+        const Personality* persona = asset->GetComponent<Personality>();
+        if (!persona) continue;
+        for (const Text* name : names) name->CheckTerm(problems, persona->name);
+        if (persona->type == PersonalityType::PLAYER) continue;
+        opponentName->CheckTerm(problems, persona->name);
+        opponentDescription->CheckTerm(problems, persona->description);
     }
 }
 

@@ -63,6 +63,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void CheckTexts(Problems& problems) const;
     void ShowEntrant(TournamentCard& card, PersonalityType entrant) const;
     void MarkEntrant(TournamentCard& card, PersonalityType entrant, int level);
     void DescribeNextMatch();

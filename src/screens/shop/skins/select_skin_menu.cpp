@@ -81,6 +81,16 @@ void SelectSkinCard::Describe(Schema<SelectSkinCard>& schema) {
         .Operation("BuySkin", &Self::BuySkin);
 }
 
+void SelectSkinCard::Check(Problems& problems) const {
+    if (!title || !description) return;
+    for (const Object* asset : Templates::InFolder("Skins")) {
+        if (const auto* shown = asset->GetComponent<Brindak::Skin>()) {
+            title->CheckTerm(problems, shown->title);
+            description->CheckTerm(problems, shown->description);
+        }
+    }
+}
+
 void SelectSkinCard::Setup(Unit& wearer, Brindak::Skin& shown) {
     unit = &wearer;
     skin = &shown;

@@ -50,6 +50,8 @@ public:
     Ref<Text> title, description, buySkinPrice;
 
     void Setup(Unit& wearer, Brindak::Skin& shown);
+    /// Lays out every skin's title and description.
+    void Check(Problems& problems) const override;
     /// Equips the skin, buying it first if need be.
     void TapSkinButton();
     void SelectSkin();

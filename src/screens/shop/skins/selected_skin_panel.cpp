@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/content/problems.h"
 #include "engine/content/schema.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/text/translations.h"
@@ -42,6 +43,31 @@ void SelectedSkinPanel::Describe(Schema<SelectedSkinPanel>& schema) {
         .Field("skinShop", &Self::skinShop)
         .Operation("Buy", &Self::Buy)
         .Operation("Equip", &Self::Equip);
+}
+
+void SelectedSkinPanel::Check(Problems& problems) const {
+    if (!title || !descriptionTransform) return;
+    const std::vector<SkinDescriptionBox*> boxes =
+        descriptionTransform->GetComponentsInChildren<SkinDescriptionBox>(Search::ALL);
+    for (const Object* asset : Templates::InFolder("Skins")) {
+        const auto* skin = asset->GetComponent<Skin>();
+        if (!skin) continue;
+        title->CheckTerm(problems, skin->title);
+        for (const std::string_view code : Translations::LanguageCodes()) {
+            std::istringstream lines(Translations::GetIn(code, skin->description));
+            std::size_t count = 0;
+            for (std::string line; std::getline(lines, line); ++count) {
+                if (count >= boxes.size() || !boxes[count]->description) continue;
+                boxes[count]->description->CheckTexts(
+                    problems, fmt::format("line {} of \"{}\"", count + 1, skin->description),
+                    [&line, code](std::string_view shownIn) { return shownIn == code ? line : std::string(); });
+            }
+            problems.Require(count <= boxes.size(),
+                             fmt::format("the {} text of \"{}\" has {} lines, and {} has room for {}",
+                                         Translations::LanguageName(code), skin->description, count,
+                                         descriptionTransform->Path(), boxes.size()));
+        }
+    }
 }
 
 void SelectedSkinPanel::SelectSkin(Skin& skin) {

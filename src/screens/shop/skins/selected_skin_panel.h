@@ -34,6 +34,8 @@ public:
     Ref<SkinShop> skinShop;
 
     void SelectSkin(Brindak::Skin& skin);
+    /// Lays out every skin's title, and each line of its description in a box of its own.
+    void Check(Problems& problems) const override;
 
 private:
     void ShowDescription(const std::string& description);
