@@ -51,6 +51,12 @@ struct NameLiteral {
     constexpr NameLiteral(const char (&text)[N]) {  // NOLINT: converts by design
         std::copy_n(text, N, chars);
     }
+    constexpr bool HasNumberPlace() const {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            if (chars[i] == '{' && chars[i + 1] == '}') return true;
+        }
+        return false;
+    }
     char chars[N]{};
 };
 
@@ -73,7 +79,7 @@ struct Needed {
 /// A number outside the range still makes its name, which the check has not looked up.
 template <const NeededName::Kind& KIND, NameLiteral PATTERN, int FIRST, int LAST>
 struct NeededSeries {
-    static_assert(std::string_view(PATTERN.chars).find("{}") != std::string_view::npos, "a series numbers its \"{}\"");
+    static_assert(PATTERN.HasNumberPlace(), "a series numbers its \"{}\"");
     static_assert(FIRST <= LAST, "a series needs at least one number");
     static inline const NeededName declaration{KIND, PATTERN.chars, FIRST, LAST};
 
