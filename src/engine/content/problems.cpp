@@ -1,7 +1,9 @@
 #include "engine/content/problems.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/content/blueprint.h"
@@ -215,6 +217,11 @@ void Problems::LeaveOutRulesOf(const Component& component) {
 void Problems::Unusable(const Component& component, const std::string& problem) {
     if (current && current->misread.contains(&component)) throw FollowOnError(problem);
     throw ContentError(problem);
+}
+
+void Problems::Repeated(const ContentError& mistake) {
+    if (current) throw FollowOnError(mistake.what());
+    throw mistake;
 }
 
 Problems::ReadingPart::ReadingPart(bool isPart) : wasPart(std::exchange(isReadingPart, isPart)) {}

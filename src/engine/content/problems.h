@@ -51,6 +51,9 @@ public:
     /// Throws `ContentError` for a component that cannot do what it is asked, for want of a field. When the content
     /// check has already noted the mistake that left the field so, the check that met this reports nothing of it.
     [[noreturn]] static void Unusable(const Component& component, const std::string& problem);
+    /// Throws again a mistake that only repeats one that the content check reports in its own file, such as one that
+    /// a file inherits from another, so that the check that met it reports nothing of it.
+    [[noreturn]] static void Repeated(const ContentError& mistake);
 
     /// While one lives, the fields being read are those of a template that others extend.
     class ReadingPart {
