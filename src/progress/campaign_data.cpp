@@ -260,6 +260,10 @@ int CampaignData::GetUpgradeMaxLevel(std::string_view key) {
     return ValueOr(upgradeMaxLevels, key, DEFAULT_MAX_UPGRADE_LEVEL);
 }
 
+bool CampaignData::IsUpgrade(std::string_view key) {
+    return std::ranges::any_of(UPGRADES, [key](const UpgradeInfo& upgrade) { return upgrade.key == key; });
+}
+
 std::string CampaignData::GetUpgradeTitle(std::string_view key) {
     Load();
     return ValueOr(upgradeTitles, key, "");

@@ -98,6 +98,7 @@ public:
     static void AddUpgradePoints();
     static int GetUpgradeLevel(std::string_view key);
     static int GetUpgradeMaxLevel(std::string_view key);
+    static bool IsUpgrade(std::string_view key);
     /// These two give terms, empty for an unknown key.
     static std::string GetUpgradeTitle(std::string_view key);
     static std::string GetUpgradeDescription(std::string_view key);

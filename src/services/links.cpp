@@ -10,12 +10,18 @@ namespace game {
 
 using platform::Settings;
 
+namespace {
+
+const NeededName::Kind LINK{"link", [](std::string_view name) { return Settings::Defaults().links.contains(name); }};
+
+}  // namespace
+
 ENGINE_REGISTER(OpenUrl);
 ENGINE_REGISTER(HideWithoutLink);
 ENGINE_REGISTER(PublisherPageButton);
 
 void OpenUrl::Describe(Schema<OpenUrl>& schema) {
-    schema.Operation("OpenURL", &OpenUrl::OpenURL).Operation("OpenLink", &OpenUrl::OpenLink);
+    schema.Operation("OpenURL", &OpenUrl::OpenURL).Operation("OpenLink", &OpenUrl::OpenLink, LINK);
 }
 
 void OpenUrl::OpenURL(const std::string& url) {

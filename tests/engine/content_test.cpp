@@ -130,4 +130,18 @@ TEST(RepeatedKeys, AreFoundWhereTheyAreGivenAgainAndNowhereElse) {
     EXPECT_THAT(FindRepeatedKeys("}]{\"a\": /* never closed"), ElementsAre());
 }
 
+// The animator that an action calls may be read after the action, as a child is read after its parent.
+TEST_F(ContentTest, AnActionsArgumentIsLookedUpInTheAnimatorThatItCalls) {
+    const std::string panel =
+        R"({"Sample": {"actions": {"call": "Animator.SetTrigger", "target": "Lid", "argument": "%"}},
+                                  "children": [{"name": "Lid", "Animator": {"states": {"Rest": {}, "Shake": {}}}}]})";
+    for (const auto& [name, state] : {std::pair{"Shaking", "Shake"}, {"Shaken", "Shak"}}) {
+        Write(name, std::string(panel).replace(panel.find('%'), 1, state));
+    }
+
+    EXPECT_THAT(
+        Problems::FindAll(),
+        testing::ElementsAre(HasSubstr("Shaken.json: Shaken: actions.argument: its target has no state \"Shak\"")));
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ void Animator::Describe(Schema<Animator>& schema) {
         .Field("unscaled", &Animator::unscaled)
         .Field("transitions", &Animator::transitions)
         .Custom("states", [](Animator& animator, const Value& value) { animator.ReadStates(value); })
-        .Operation("SetTrigger", &Animator::Trigger);
+        .Operation("SetTrigger", &Animator::Trigger, "state", &Animator::HasState);
 }
 
 void Animator::Event::Describe(Schema<Event>& schema) {

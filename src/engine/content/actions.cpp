@@ -49,7 +49,8 @@ Binding BindOperation(const Value& action, const std::string& name, const std::o
     void* receiver = type->fromComponent(&component);
     for (; type; type = type->base) {
         if (const auto found = type->operations.find(name.substr(dot + 1)); found != type->operations.end()) {
-            return {&component, [call = found->second(argument ? &*argument : nullptr), receiver] { call(receiver); }};
+            TypeInfo::Call call = found->second(argument ? &*argument : nullptr, receiver);
+            return {&component, [call = std::move(call), receiver] { call(receiver); }};
         }
         if (type->base) receiver = type->toBase(receiver);
     }
@@ -71,7 +72,14 @@ void Actions::Read(const Value& value) {
 void Actions::ReadOne(const Value& value) {
     if (value.IsNull()) return;
     if (value.IsList()) {
-        for (std::size_t i = 0; i < value.Size(); ++i) ReadOne(value[i]);
+        // During the content check, a mistake in one action does not hide those in the next.
+        for (std::size_t i = 0; i < value.Size(); ++i) {
+            try {
+                ReadOne(value[i]);
+            } catch (const ContentError& mistake) {
+                if (!Problems::NoteMistake(mistake)) throw;
+            }
+        }
         return;
     }
     std::optional<Value> target, argument;

@@ -1,7 +1,9 @@
 #include "engine/content/problems.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/content/blueprint.h"
@@ -26,6 +28,16 @@ bool IsTerm(std::string_view term) {
 
 bool IsSoundGroupOrNone(std::string_view group) {
     return group.empty() || SOUND.exists(group);
+}
+
+/// A mistake that only repeats one that the check has noted already.
+class FollowOnError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
+bool IsFollowOn(const std::exception& error) {
+    return dynamic_cast<const FollowOnError*>(&error) != nullptr;
 }
 
 const NeededName::Kind TERM_OR_NONE{"term", &IsTerm};
@@ -56,8 +68,84 @@ void Collect(std::vector<std::string>& lines, const Work& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        lines.emplace_back(error.what());
+        if (!IsFollowOn(error)) lines.emplace_back(error.what());
     }
+}
+
+// Names that are looked up around the place that gives them, so that the same name missing in two places is two
+// mistakes.
+constexpr std::string_view LOCAL_NOUNS[] = {"object", "state", "slot"};
+constexpr std::string_view ASKED_FOR = ", which the game asks for";
+constexpr std::size_t PLACES_SHOWN = 3;
+
+/// A line that says that a name is missing: "place: there is no noun "name"", or, without a place, that the game
+/// asks for it.
+struct MissingName {
+    std::string place, noun, name;
+    bool isAskedFor;
+};
+
+std::optional<MissingName> ReadMissingName(std::string_view line) {
+    constexpr std::string_view MARK = "there is no ";
+    const bool isAskedFor = line.ends_with(ASKED_FOR);
+    if (isAskedFor) line.remove_suffix(ASKED_FOR.size());
+    const std::size_t at = line.rfind(MARK);
+    if (at == line.npos || !line.ends_with('"')) return std::nullopt;
+    if (isAskedFor ? at != 0 : at < 2 || line.substr(at - 2, 2) != ": ") return std::nullopt;
+    const std::string_view what = line.substr(at + MARK.size());
+    const std::size_t quote = what.find(" \"");
+    if (quote == what.npos || what.size() < quote + 3) return std::nullopt;
+    const std::string_view noun = what.substr(0, quote), name = what.substr(quote + 2, what.size() - quote - 3);
+    if (name.find('"') != name.npos || std::ranges::find(LOCAL_NOUNS, noun) != std::end(LOCAL_NOUNS))
+        return std::nullopt;
+    return MissingName{std::string(line.substr(0, isAskedFor ? 0 : at - 2)), std::string(noun), std::string(name),
+                       isAskedFor};
+}
+
+struct Places {
+    std::size_t first;
+    std::vector<std::string> places;
+    bool isAskedFor = false;
+};
+
+std::string SayMissing(const std::string& noun, const std::string& name, const Places& found) {
+    const std::vector<std::string>& places = found.places;
+    const std::string_view asked = found.isAskedFor ? ASKED_FOR : "";
+    if (places.empty()) return fmt::format("there is no {} \"{}\"{}", noun, name, asked);
+    if (places.size() == 1) return fmt::format("{}: there is no {} \"{}\"{}", places[0], noun, name, asked);
+    const std::size_t shown = std::min(places.size(), PLACES_SHOWN);
+    return fmt::format("there is no {} \"{}\"{}, {} in {} places: {}{}", noun, name, asked,
+                       found.isAskedFor ? "and which content names" : "named", places.size(),
+                       fmt::join(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(shown), "; "),
+                       places.size() > shown ? fmt::format(" and {} more", places.size() - shown) : "");
+}
+
+// A name that is missing is one mistake however many places name it: one line, at the first of them, that names a
+// few of the places and counts them all.
+void JoinPlacesOfMissingNames(std::vector<std::string>& lines) {
+    std::vector<std::optional<MissingName>> read;
+    std::map<std::pair<std::string, std::string>, Places> byName;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        read.push_back(ReadMissingName(lines[i]));
+        if (!read.back()) continue;
+        MissingName& missing = *read.back();
+        Places& found = byName.try_emplace({missing.noun, missing.name}, Places{i}).first->second;
+        if (missing.isAskedFor) {
+            found.isAskedFor = true;
+        } else {
+            found.places.push_back(std::move(missing.place));
+        }
+    }
+    std::vector<std::string> joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!read[i]) {
+            joined.push_back(std::move(lines[i]));
+            continue;
+        }
+        const Places& found = byName.at({read[i]->noun, read[i]->name});
+        if (found.first == i) joined.push_back(SayMissing(read[i]->noun, read[i]->name, found));
+    }
+    lines = std::move(joined);
 }
 
 }  // namespace
@@ -86,6 +174,15 @@ void Problems::CheckNames(const Value& value, const NeededName::Kind& kind) {
     if (current) CheckEach(value, kind, current->lines);
 }
 
+void Problems::CheckNameLater(const Value& value, std::string_view noun, const Component& holder,
+                              std::function<bool(std::string_view)> has) {
+    if (!current || !value.IsString()) return;
+    auto name = value.As<std::string>();
+    std::vector<std::string> problem;
+    Collect(problem, [&] { value.Fail(fmt::format("its target has no {} \"{}\"", noun, name)); });
+    current->later.push_back({std::move(name), std::move(problem.front()), &holder, std::move(has)});
+}
+
 void Problems::CheckNumbers(const Value& value, const std::function<bool(double)>& rule, std::string_view what) {
     if (!current) return;
     if (value.IsList()) {
@@ -107,7 +204,7 @@ void Problems::CheckNotEmpty(const Value& value) {
 
 bool Problems::NoteMistake(const ContentError& mistake) {
     if (!current || (isReadingPart && dynamic_cast<const UnknownNameError*>(&mistake))) return false;
-    current->lines.emplace_back(mistake.what());
+    if (!IsFollowOn(mistake)) current->lines.emplace_back(mistake.what());
     ++current->mistakesNoted;
     return true;
 }
@@ -118,6 +215,16 @@ std::size_t Problems::MistakesNoted() {
 
 void Problems::LeaveOutRulesOf(const Component& component) {
     if (current) current->misread.insert(&component);
+}
+
+void Problems::Unusable(const Component& component, const std::string& problem) {
+    if (current && current->misread.contains(&component)) throw FollowOnError(problem);
+    throw ContentError(problem);
+}
+
+void Problems::Repeated(const ContentError& mistake) {
+    if (current) throw FollowOnError(mistake.what());
+    throw mistake;
 }
 
 Problems::ReadingPart::ReadingPart(bool isPart) : wasPart(std::exchange(isReadingPart, isPart)) {}
@@ -140,7 +247,9 @@ void Problems::CheckObject(const Object& object, const std::string& file) {
         try {
             component->Check(*this);
         } catch (const std::exception& error) {
-            if (SaysWhere(error.what())) {
+            if (IsFollowOn(error)) {
+                continue;
+            } else if (SaysWhere(error.what())) {
                 lines.emplace_back(error.what());
             } else {
                 Add(error.what());
@@ -160,6 +269,14 @@ bool Problems::IsMisread(const Object& object) const {
 void Problems::Forget(const Object& object) {
     for (const auto& component : object.Components()) misread.erase(component.get());
     for (const Object* child : object.Children()) Forget(*child);
+}
+
+// A holder that is gone, or whose own fields were misread, tells nothing.
+void Problems::ResolveLater() {
+    for (const Later& name : std::exchange(later, {})) {
+        const Component* holder = name.holder;
+        if (holder && !misread.contains(holder) && !name.has(name.name)) lines.push_back(name.problem);
+    }
 }
 
 // A template that others extend is checked as a part of them too, so by itself it need not be whole.
@@ -185,17 +302,24 @@ std::vector<std::string> Problems::FindAll() {
     for (const std::string& name : scenes) {
         Collect(lines, [&] {
             const std::unique_ptr<Object> scene = Builder::BuildScene(name);
+            problems.ResolveLater();
             problems.CheckObject(*scene, "scenes/" + name + ".json");
             problems.Forget(*scene);
         });
+        problems.ResolveLater();
     }
-    for (const std::string& path : templates) Collect(lines, [&] { problems.CheckFile(path); });
+    for (const std::string& path : templates) {
+        Collect(lines, [&] { problems.CheckFile(path); });
+        problems.ResolveLater();
+    }
     for (const auto check : ExtraChecks()) Collect(lines, [&] { check(problems); });
+    problems.ResolveLater();
     Collect(lines, [&] { NeededName::CheckAll(problems); });
 
     current = nullptr;
     std::set<std::string> seen;
     std::erase_if(lines, [&seen](const std::string& line) { return !seen.insert(line).second; });
+    JoinPlacesOfMissingNames(lines);
     return lines;
 }
 

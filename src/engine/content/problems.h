@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/needed_name.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -31,6 +32,11 @@ public:
     static void CheckSoundGroups(const Value& value);
     /// The same for any kind of name, such as the kinds of unit that a level spawns.
     static void CheckNames(const Value& value, const NeededName::Kind& kind);
+    /// For a name that only the component that it is meant for can resolve, such as a state of the animator that an
+    /// action calls, whose fields may be read after the action: `has` is asked once the scene or template has been
+    /// read, and a mistake is noted with the value's file and field.
+    static void CheckNameLater(const Value& value, std::string_view noun, const Component& holder,
+                               std::function<bool(std::string_view)> has);
     /// Notes each number in the value, or in its lists, that breaks the rule: "-6 cannot be used: it must be " + what.
     /// Each counts as a mistake met in reading, so that the rules of the object that holds it are left out.
     static void CheckNumbers(const Value& value, const std::function<bool(double)>& rule, std::string_view what);
@@ -43,6 +49,12 @@ public:
     static std::size_t MistakesNoted();
     /// For a component whose fields were misread, whose own rules would only repeat the mistake.
     static void LeaveOutRulesOf(const Component& component);
+    /// Throws `ContentError` for a component that cannot do what it is asked, for want of a field. When the content
+    /// check has already noted the mistake that left the field so, the check that met this reports nothing of it.
+    [[noreturn]] static void Unusable(const Component& component, const std::string& problem);
+    /// Throws again a mistake that only repeats one that the content check reports in its own file, such as one that
+    /// a file inherits from another, so that the check that met it reports nothing of it.
+    [[noreturn]] static void Repeated(const ContentError& mistake);
 
     /// While one lives, the fields being read are those of a template that others extend.
     class ReadingPart {
@@ -67,9 +79,17 @@ private:
     bool IsMisread(const class Object& object) const;
     /// Before the object goes, so that no later component at the same address counts as misread.
     void Forget(const class Object& object);
+    void ResolveLater();
+
+    struct Later {
+        std::string name, problem;
+        Ref<const Component> holder;
+        std::function<bool(std::string_view)> has;
+    };
 
     std::string where;
     std::vector<std::string> lines;
+    std::vector<Later> later;
     std::set<const Component*> misread;
     std::size_t mistakesNoted = 0;
 };

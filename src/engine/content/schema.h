@@ -16,8 +16,8 @@ namespace engine {
 struct TypeInfo {
     using Reader = std::function<void(void* target, const Value&)>;
     using Call = std::function<void(void* target)>;
-    /// Reads an operation's argument, if it has one, and returns the call to make.
-    using Binder = std::function<Call(const Value* argument)>;
+    /// Reads an operation's argument, if it has one, and returns the call to make on `target`.
+    using Binder = std::function<Call(const Value* argument, void* target)>;
 
     std::string name;
     std::map<std::string, Reader, std::less<>> fields;
@@ -113,7 +113,7 @@ public:
     /// An operation that controls and animators can call as "Class.name".
     template <class Owner, class Result>
     Schema& Operation(const char* name, Result (Owner::*operation)()) {
-        info.operations[name] = [operation](const Value* argument) -> TypeInfo::Call {
+        info.operations[name] = [operation](const Value* argument, void*) -> TypeInfo::Call {
             if (argument) argument->Fail("this operation takes no argument");
             return [operation](void* target) { (static_cast<T*>(target)->*operation)(); };
         };
@@ -123,7 +123,7 @@ public:
     /// One with an argument, which is read like a field; without one in the content it gets the type's zero value.
     template <class Owner, class Result, class Argument>
     Schema& Operation(const char* name, Result (Owner::*operation)(Argument)) {
-        info.operations[name] = [operation](const Value* argument) -> TypeInfo::Call {
+        info.operations[name] = [operation](const Value* argument, void*) -> TypeInfo::Call {
             using Plain = std::remove_cvref_t<Argument>;
             std::conditional_t<std::is_pointer_v<Plain>, Ref<std::remove_pointer_t<Plain>>, Plain> bound{};
             if (argument) Read(*argument, bound);
@@ -132,7 +132,38 @@ public:
         return *this;
     }
 
+    /// One whose argument is a name of some kind, such as a sound group, which the content check looks up with the
+    /// argument's file and field, as it would a field's. An empty name stands for none.
+    template <class Owner, class Result, class Argument>
+    Schema& Operation(const char* name, Result (Owner::*operation)(Argument), const NeededName::Kind& kind) {
+        Operation(name, operation);
+        return CheckedArgument(name, [&kind](const Value& argument, void*) { Problems::CheckNames(argument, kind); });
+    }
+
+    /// One whose argument names something that its target holds, such as a state of an animator. The content check
+    /// asks `has` once all that is read with the action has been read, since the target may come later.
+    template <class Owner, class Result, class Argument>
+    Schema& Operation(const char* name, Result (Owner::*operation)(Argument), const char* noun,
+                      bool (T::*has)(std::string_view) const) {
+        Operation(name, operation);
+        return CheckedArgument(name, [noun, has](const Value& argument, void* target) {
+            const T& holder = *static_cast<const T*>(target);
+            Problems::CheckNameLater(argument, noun, holder,
+                                     [&holder, has](std::string_view key) { return (holder.*has)(key); });
+        });
+    }
+
 private:
+    Schema& CheckedArgument(const char* name, std::function<void(const Value&, void* target)> check) {
+        TypeInfo::Binder& binder = info.operations.at(name);
+        binder = [bind = std::move(binder), check = std::move(check)](const Value* argument, void* target) {
+            TypeInfo::Call call = bind(argument, target);
+            if (argument && !(argument->IsString() && argument->As<std::string>().empty())) check(*argument, target);
+            return call;
+        };
+        return *this;
+    }
+
     template <class F, class Owner>
     Schema& CheckedField(const char* name, F Owner::*member, void (*check)(const Value&)) {
         return Declare(name, [member, check](void* target, const Value& value) {

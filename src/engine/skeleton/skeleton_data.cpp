@@ -84,13 +84,31 @@ std::optional<std::size_t> IndexByName(const std::vector<T>& list, std::string_v
     return static_cast<std::size_t>(found - list.begin());
 }
 
-void CheckEverySkeleton(Problems& problems) {
+void CheckEverySkeleton(Problems&) {
     for (const std::string& name : ListContent("skeletons")) {
         try {
             SkeletonData::Get(name);
         } catch (const ContentError& error) {
-            problems.Add(error.what());
+            Problems::NoteMistake(error);
         }
+    }
+}
+
+/// Whether the mistake is the one of the skeleton that this one extends, met again in what this one inherits.
+bool RepeatsBase(std::string_view name, const ContentError& mistake) {
+    std::string base;
+    ReadContentFile(FileOf(name), [&base](const Value& file) {
+        if (const auto parent = file.Find("extends")) base = parent->As<std::string>();
+    });
+    if (base.empty()) return false;
+    try {
+        SkeletonData::Get(base);
+        return false;
+    } catch (const ContentError& baseMistake) {
+        const auto problem = [](std::string_view line, std::string_view file) {
+            return line.starts_with(file) ? line.substr(file.size()) : line;
+        };
+        return problem(mistake.what(), FileOf(name)) == problem(baseMistake.what(), FileOf(base));
     }
 }
 
@@ -105,7 +123,12 @@ const SkeletonData& SkeletonData::Get(std::string_view name) {
     const Json description = ReadWithAncestors(name);
     const std::string file = FileOf(name);
     const ReadContext context{.file = file};
-    return *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
+    try {
+        return *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
+    } catch (const ContentError& mistake) {
+        if (RepeatsBase(name, mistake)) Problems::Repeated(mistake);
+        throw;
+    }
 }
 
 SkeletonData::SkeletonData(const Value& description) {

@@ -42,8 +42,10 @@ void SkeletonPlayer::ApplySetup() {
 }
 
 SkeletonPlayer::Figure& SkeletonPlayer::RequireFigure() const {
-    if (!figure) throw ContentError("a skeleton component is used before its \"skeleton\" is set");
-    return *figure;
+    if (figure) return *figure;
+    const std::string problem = "a skeleton component is used before its \"skeleton\" is set";
+    if (const auto* component = dynamic_cast<const Component*>(this)) Problems::Unusable(*component, problem);
+    throw ContentError(problem);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 /// A skeleton with its tracks: what the skeletons in the world and those in a canvas have in common.
 class SkeletonPlayer {
 public:
+    virtual ~SkeletonPlayer() = default;
+
     /// The speed of both tracks.
     float timeScale = 1;
     bool unscaled = false;

@@ -25,6 +25,9 @@ void CheckOffers(Problems& problems, const OfferList& offers, ShopData::OfferTyp
 
 ENGINE_REGISTER(ShopData);
 
+const NeededName::Kind ShopData::ITEM{"item",
+                                      [](std::string_view name) { return EnumFromName<Item>(name).has_value(); }};
+
 void ShopData::ItemData::Describe(Schema<ItemData>& schema) {
     schema.Field("item", &ItemData::item)
         .Field("cost", &ItemData::cost)
@@ -74,7 +77,7 @@ void ShopData::Describe(Schema<ShopData>& schema) {
         .Field("gemOffers", &ShopData::gemOffers)
         .Field("itemOffers", &ShopData::itemOffers)
         .Field("inAppPurchaseData", &ShopData::inAppPurchaseData)
-        .Operation("BuyItemButton", &ShopData::BuyItemButton);
+        .Operation("BuyItemButton", &ShopData::BuyItemButton, ITEM);
 }
 
 void ShopData::Check(Problems& problems) const {

@@ -90,6 +90,9 @@ public:
     std::vector<ItemOffer> itemOffers;
     std::vector<InAppPurchaseData> inAppPurchaseData;
 
+    /// An item by its name, as an action names it.
+    static const NeededName::Kind ITEM;
+
     static void Describe(Schema<ShopData>& schema);
     void Check(Problems& problems) const override;
 

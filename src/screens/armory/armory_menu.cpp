@@ -26,6 +26,8 @@ namespace {
 
 using Achievement = AchievementsData::AchievementType;
 
+const NeededName::Kind UPGRADE{"upgrade", &CampaignData::IsUpgrade};
+
 constexpr int BARRICADE_GOLD = 500;
 /// The levels whose victory brings each kind.
 constexpr int ARCHER_LEVEL = 1, VORIDADA_LEVEL = 4, RAZEREVA_LEVEL = 6, GIANT_LEVEL = 9;
@@ -122,7 +124,7 @@ void ArmoryMenu::Describe(Schema<ArmoryMenu>& schema) {
         .Field("upgradePointsButton", &ArmoryMenu::upgradePointsButton)
         .Field("upgradeButtons", &ArmoryMenu::upgradeButtons)
         .Field("youHavePointsLeftToSpend", &ArmoryMenu::youHavePointsLeftToSpend)
-        .Operation("SelectUpgrade", &ArmoryMenu::SelectUpgrade)
+        .Operation("SelectUpgrade", &ArmoryMenu::SelectUpgrade, UPGRADE)
         .Operation("Upgrade", &ArmoryMenu::Upgrade)
         .Operation("ClickUpgradePoints", &ArmoryMenu::ClickUpgradePoints)
         .Operation("ReadyButton", &ArmoryMenu::ReadyButton)

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int HANDFUL_OF_GEMS = 200, FORTUNE_IN_GEMS = 10000;
 
+const NeededName::Kind LEVEL{
+    "level", [](std::string_view name) { return Blueprint::TemplateExists("Levels/" + std::string(name)); }};
+
 void AddGemsQuietly(int amount) {
     ShopData::Load();
     ShopData::gems += std::min(amount, std::numeric_limits<int>::max() - ShopData::gems);
@@ -40,7 +43,7 @@ void DebugController::Describe(Schema<DebugController>& schema) {
     schema.Field("levelContent", &DebugController::levelContent)
         .Field("buttonPrefab", &DebugController::buttonPrefab)
         .Field("levelNames", &DebugController::levelNames)
-        .Operation("LoadLevel", &DebugController::LoadLevel)
+        .Operation("LoadLevel", &DebugController::LoadLevel, LEVEL)
         .Operation("ResetCampaign", &DebugController::ResetCampaign)
         .Operation("AddGems", &DebugController::AddGems)
         .Operation("NextLevel", &DebugController::NextLevel)

@@ -66,7 +66,7 @@ void ItemShop::Describe(Schema<ItemShop>& schema) {
         .Field("selectedBuyButton", &ItemShop::selectedBuyButton)
         .Field("itemCardsPanel", &ItemShop::itemCardsPanel)
         .Field("chestItemButton", &ItemShop::chestItemButton)
-        .Operation("SelectItem", &ItemShop::SelectItem)
+        .Operation("SelectItem", &ItemShop::SelectItem, ShopData::ITEM)
         .Operation("BuyItem", &ItemShop::BuyItem)
         .Operation("OpenLootBox", &ItemShop::OpenLootBox);
 }

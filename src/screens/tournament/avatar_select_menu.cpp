@@ -9,6 +9,12 @@
 #include "progress/tournament/tournament_data.h"
 
 namespace game {
+namespace {
+
+const NeededName::Kind AVATAR{"avatar",
+                              [](std::string_view name) { return TournamentData::GetAvatarData(name) != nullptr; }};
+
+}  // namespace
 
 ENGINE_REGISTER(ProfileDisplayPicture);
 ENGINE_REGISTER(AvatarSelectMenu);
@@ -57,7 +63,7 @@ void AvatarSelectMenu::Describe(Schema<AvatarSelectMenu>& schema) {
         .Field("displayPicture", &AvatarSelectMenu::displayPicture)
         .Field("largeProfiles", &AvatarSelectMenu::largeProfiles)
         .Field("okButton", &AvatarSelectMenu::okButton)
-        .Operation("SelectAvatar", &AvatarSelectMenu::SelectAvatar)
+        .Operation("SelectAvatar", &AvatarSelectMenu::SelectAvatar, AVATAR)
         .Operation("LockInAvatar", &AvatarSelectMenu::LockInAvatar);
 }
 

@@ -117,7 +117,7 @@ void OpenLootBoxScreen::OnDestroy() {
 void AnimationChestEvent::Describe(Schema<AnimationChestEvent>& schema) {
     schema.Field("openLootBoxScreen", &AnimationChestEvent::openLootBoxScreen)
         .Operation("StartChestAnimation", &AnimationChestEvent::StartChestAnimation)
-        .Operation("PlaySound", &AnimationChestEvent::PlaySound);
+        .Operation("PlaySound", &AnimationChestEvent::PlaySound, SOUND);
 }
 
 void AnimationChestEvent::PlaySound(const std::string& sound) {
