@@ -16,9 +16,6 @@ namespace {
 
 constexpr int HANDFUL_OF_GEMS = 200, FORTUNE_IN_GEMS = 10000;
 
-const NeededName::Kind LEVEL{
-    "level", [](std::string_view name) { return Blueprint::TemplateExists("Levels/" + std::string(name)); }};
-
 void AddGemsQuietly(int amount) {
     ShopData::Load();
     ShopData::gems += std::min(amount, std::numeric_limits<int>::max() - ShopData::gems);
