@@ -39,6 +39,10 @@ void CheckDress(const Unit& unit, Problems& problems) {
     for (const char* slot : {Unit::starSlot, Unit::swooshSlot}) {
         problems.Require(skeleton.HasSlot(slot), fmt::format("the skeleton lacks the slot {}", slot));
     }
+    for (const char* star : {Unit::PLAYER_STAR, Unit::ENEMY_STAR}) {
+        skeleton.RequireInherited(fmt::format("attachment \"{}\"", star),
+                                  [star](const SkeletonData& data) { return data.NamesAttachment(star); });
+    }
     problems.Require(unit.isZombie || unit.skin.empty() == unit.enemySkin.empty(),
                      "skin and enemySkin must both be set, or a pooled copy keeps its last side's colour");
     for (const std::string& skin : {unit.skin, unit.enemySkin}) {

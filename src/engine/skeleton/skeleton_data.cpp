@@ -87,19 +87,39 @@ std::optional<std::size_t> IndexByName(const std::vector<T>& list, std::string_v
 void CheckEverySkeleton(Problems&) {
     for (const std::string& name : ListContent("skeletons")) {
         try {
-            SkeletonData::Get(name);
+            SkeletonData::Get(name).CheckAliases();
         } catch (const ContentError& error) {
             Problems::NoteMistake(error);
         }
     }
 }
 
+/// The name of the skeleton that this one extends, or else nothing; and the aliases that its own file gives.
+std::string BaseOf(std::string_view name, std::vector<std::string>* ownAliases = nullptr) {
+    std::string base;
+    ReadContentFile(FileOf(name), [&](const Value& file) {
+        if (const auto parent = file.Find("extends")) base = parent->As<std::string>();
+        if (!ownAliases) return;
+        ForEachIn(file, "aliases", [ownAliases](const std::string& alias, const Value& sprite) {
+            if (!sprite.IsNull()) ownAliases->push_back(alias);
+        });
+    });
+    return base;
+}
+
+/// The skeleton that this one extends, unless it has none or cannot be read.
+const SkeletonData* Parent(const std::string& base) {
+    if (base.empty()) return nullptr;
+    try {
+        return &SkeletonData::Get(base);
+    } catch (const ContentError&) {
+        return nullptr;
+    }
+}
+
 /// Whether the mistake is the one of the skeleton that this one extends, met again in what this one inherits.
 bool RepeatsBase(std::string_view name, const ContentError& mistake) {
-    std::string base;
-    ReadContentFile(FileOf(name), [&base](const Value& file) {
-        if (const auto parent = file.Find("extends")) base = parent->As<std::string>();
-    });
+    const std::string base = BaseOf(name);
     if (base.empty()) return false;
     try {
         SkeletonData::Get(base);
@@ -124,7 +144,11 @@ const SkeletonData& SkeletonData::Get(std::string_view name) {
     const std::string file = FileOf(name);
     const ReadContext context{.file = file};
     try {
-        return *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
+        SkeletonData& data =
+            *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
+        data.file = file;
+        data.base = BaseOf(name, &data.ownAliases);
+        return data;
     } catch (const ContentError& mistake) {
         if (RepeatsBase(name, mistake)) Problems::Repeated(mistake);
         throw;
@@ -298,6 +322,26 @@ const Attachment* SkeletonData::RequireAttachment(const Value& name) const {
     const Attachment* attachment = FindAttachment(name.As<std::string>());
     if (!attachment) name.Fail(fmt::format("there is no attachment \"{}\"", name.As<std::string>()));
     return attachment;
+}
+
+void SkeletonData::RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const {
+    if (has(*this)) return;
+    const SkeletonData* lacking = this;
+    for (const SkeletonData* parent = Parent(base); parent && !has(*parent); parent = Parent(parent->base)) {
+        lacking = parent;
+    }
+    Problems::NoteMistake(
+        ContentError(fmt::format("{}: there is no {}, which the game asks for", lacking->file, what)));
+}
+
+// An alias is looked up only when something wears it, and the code may be the only one to. Each is checked in the
+// skeleton whose file gives it.
+void SkeletonData::CheckAliases() const {
+    for (const std::string& alias : ownAliases) {
+        if (FindAttachment(alias)) continue;
+        Problems::NoteMistake(ContentError(
+            fmt::format("{}: aliases.{}: there is no sprite \"{}{}\"", file, alias, artFolder, aliases.at(alias))));
+    }
 }
 
 }  // namespace engine
