@@ -94,14 +94,19 @@ void CheckEverySkeleton(Problems&) {
     }
 }
 
-/// The name of the skeleton that this one extends, or else nothing; and the aliases that its own file gives.
-std::string BaseOf(std::string_view name, std::vector<std::string>* ownAliases = nullptr) {
+/// The name of the skeleton that this one extends, or else nothing; and the aliases and the skins' palettes that its
+/// own file gives.
+std::string BaseOf(std::string_view name, std::vector<std::string>* ownAliases = nullptr,
+                   std::vector<std::string>* ownPalettes = nullptr) {
     std::string base;
     ReadContentFile(FileOf(name), [&](const Value& file) {
         if (const auto parent = file.Find("extends")) base = parent->As<std::string>();
         if (!ownAliases) return;
         ForEachIn(file, "aliases", [ownAliases](const std::string& alias, const Value& sprite) {
             if (!sprite.IsNull()) ownAliases->push_back(alias);
+        });
+        ForEachIn(file, "skins", [ownPalettes](const std::string& skin, const Value& fields) {
+            if (fields.IsRecord() && fields.Find("palette")) ownPalettes->push_back(skin);
         });
     });
     return base;
@@ -147,7 +152,7 @@ const SkeletonData& SkeletonData::Get(std::string_view name) {
         SkeletonData& data =
             *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
         data.file = file;
-        data.base = BaseOf(name, &data.ownAliases);
+        data.base = BaseOf(name, &data.ownAliases, &data.ownPalettes);
         return data;
     } catch (const ContentError& mistake) {
         if (RepeatsBase(name, mistake)) Problems::Repeated(mistake);
@@ -258,8 +263,7 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
 const Attachment* SkeletonData::FindAttachment(std::string_view name) const {
     if (const auto found = attachments.find(name); found != attachments.end()) return &found->second;
 
-    const auto alias = aliases.find(name);
-    const std::string path = artFolder + (alias == aliases.end() ? std::string(name) : alias->second);
+    const std::string path = artFolder + PathOf(name);
     const Sprite* plain = Sprite::Find(path);
     if (!plain) return nullptr;
 
@@ -342,6 +346,23 @@ void SkeletonData::CheckAliases() const {
         Problems::NoteMistake(ContentError(
             fmt::format("{}: aliases.{}: there is no sprite \"{}{}\"", file, alias, artFolder, aliases.at(alias))));
     }
+    // A palette that nothing was baked in leaves the skin in the plain colours, silently.
+    for (const std::string& name : ownPalettes) {
+        const SkinDefinition& skin = skins[*SkinIndex(name)];
+        if (skin.palette.empty()) continue;
+        const auto isRecoloured = [&](const Attachment* worn) {
+            return worn && Sprite::Find(artFolder + PathOf(worn->name) + '@' + skin.palette);
+        };
+        if (std::ranges::none_of(skin.wear, isRecoloured)) {
+            Problems::NoteMistake(ContentError(fmt::format(
+                "{}: skins.{}.palette: no part that the skin wears is baked in \"{}\"", file, name, skin.palette)));
+        }
+    }
+}
+
+std::string SkeletonData::PathOf(std::string_view attachment) const {
+    const auto alias = aliases.find(attachment);
+    return alias == aliases.end() ? std::string(attachment) : alias->second;
 }
 
 }  // namespace engine

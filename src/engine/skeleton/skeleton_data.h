@@ -104,7 +104,8 @@ public:
     /// once, in the file of the furthest skeleton that this one extends and that lacks it too. Outside the check it
     /// does nothing.
     void RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const;
-    /// For the content check: notes each alias that the skeleton's own file gives and whose sprite is missing.
+    /// For the content check: notes each alias that the skeleton's own file gives and whose sprite is missing, and
+    /// each palette that it gives and that none of the skin's parts was baked in.
     void CheckAliases() const;
 
 private:
@@ -116,11 +117,13 @@ private:
     void ReadSkins(const Value& description);
     void ReadOutfit(const std::string& attachment, const Value& outfit);
     void ReadRack(const Value& rack);
+    /// The sprite's path below the art folder.
+    std::string PathOf(std::string_view attachment) const;
 
     /// The file, and the name of the skeleton that it extends, if any.
     std::string file, base;
-    /// Those that the file itself gives.
-    std::vector<std::string> ownAliases;
+    /// Those that the file itself gives, and the skins whose palette it gives.
+    std::vector<std::string> ownAliases, ownPalettes;
     std::string artFolder;
     ByName<std::string> aliases;
     ByName<Animation> animations;
