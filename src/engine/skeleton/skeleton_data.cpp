@@ -260,6 +260,12 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
     return found == animations.end() ? nullptr : &found->second;
 }
 
+std::vector<const Animation*> SkeletonData::Animations() const {
+    std::vector<const Animation*> all;
+    for (const auto& [name, animation] : animations) all.push_back(&animation);
+    return all;
+}
+
 const Attachment* SkeletonData::FindAttachment(std::string_view name) const {
     if (const auto found = attachments.find(name); found != attachments.end()) return &found->second;
 
@@ -329,13 +335,18 @@ const Attachment* SkeletonData::RequireAttachment(const Value& name) const {
 }
 
 void SkeletonData::RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const {
-    if (has(*this)) return;
-    const SkeletonData* lacking = this;
-    for (const SkeletonData* parent = Parent(base); parent && !has(*parent); parent = Parent(parent->base)) {
-        lacking = parent;
+    NoteInherited(fmt::format("there is no {}, which the game asks for", what),
+                  [&has](const SkeletonData& data) { return !has(data); });
+}
+
+void SkeletonData::NoteInherited(std::string_view problem,
+                                 const std::function<bool(const SkeletonData&)>& breaks) const {
+    if (!breaks(*this)) return;
+    const SkeletonData* broken = this;
+    for (const SkeletonData* parent = Parent(base); parent && breaks(*parent); parent = Parent(parent->base)) {
+        broken = parent;
     }
-    Problems::NoteMistake(
-        ContentError(fmt::format("{}: there is no {}, which the game asks for", lacking->file, what)));
+    Problems::NoteMistake(ContentError(fmt::format("{}: {}", broken->file, problem)));
 }
 
 // An alias is looked up only when something wears it, and the code may be the only one to. Each is checked in the

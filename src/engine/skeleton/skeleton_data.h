@@ -74,6 +74,7 @@ public:
     Pose rest;
 
     const Animation* FindAnimation(std::string_view name) const;
+    std::vector<const Animation*> Animations() const;
     const Attachment* FindAttachment(std::string_view name) const;
     std::optional<std::size_t> SlotIndex(std::string_view slot) const;
     std::optional<std::size_t> BoneIndex(std::string_view bone) const;
@@ -104,6 +105,9 @@ public:
     /// once, in the file of the furthest skeleton that this one extends and that lacks it too. Outside the check it
     /// does nothing.
     void RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const;
+    /// For the content check: notes "<file>: <problem>" once, in the file of the furthest skeleton, from this one up
+    /// through those that it extends, of which `breaks` holds. Outside the check it does nothing.
+    void NoteInherited(std::string_view problem, const std::function<bool(const SkeletonData&)>& breaks) const;
     /// For the content check: notes each alias that the skeleton's own file gives and whose sprite is missing, and
     /// each palette that it gives and that none of the skin's parts was baked in.
     void CheckAliases() const;
