@@ -1,6 +1,6 @@
 #include "match/panels/start_of_game_scroll.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "battle/sound/sound_manager.h"
 #include "engine/content/problems.h"
@@ -126,17 +126,20 @@ void StartOfGameScroll::CheckStory(Problems& problems, const Level& level, std::
         }
         const float top = room.max.y - (room.Size().y - height) * (1 - group->align.y);
         const Box column{{room.min.x, top - height}, {room.max.x, top}};
+        // One text that is too long is one mistake, however many things its writing runs into.
+        std::vector<std::string> overlaps;
         for (const Object* clear : clearOf) {
             if (!clear) continue;
             const Box other = CheckedLayout::RectOf(*clear);
             const float across = std::min(column.max.x, other.max.x) - std::max(column.min.x, other.min.x);
             const float into = std::min(column.max.y, other.max.y) - std::max(column.min.y, other.min.y);
             if (across <= 0 || into <= 0) continue;
-            problems.Add(
-                fmt::format("the {} text of \"{}\" ({}) takes {} lines in {}, and so the writing runs {:.0f} into {}",
-                            Translations::LanguageName(code), level.description, path, lines.lines.size(), story.Path(),
-                            into, clear->Path()));
+            overlaps.push_back(fmt::format("{:.0f} into {}", into, clear->Path()));
         }
+        if (overlaps.empty()) continue;
+        problems.Add(fmt::format("the {} text of \"{}\" ({}) takes {} lines in {}, and so the writing runs {}",
+                                 Translations::LanguageName(code), level.description, path, lines.lines.size(),
+                                 story.Path(), fmt::join(overlaps, " and ")));
     }
 }
 
