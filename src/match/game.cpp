@@ -65,6 +65,10 @@ void Game::Describe(Schema<Game>& schema) {
         .Operation("SaveAndQuitForEndlessDeads", &Game::SaveAndQuitForEndlessDeads);
 }
 
+void Game::Check(Problems& problems) const {
+    if (tutorialMessage) Level::CheckMessageBox(problems, *tutorialMessage);
+}
+
 Game::Game() = default;
 Game::~Game() = default;
 

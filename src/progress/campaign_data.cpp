@@ -265,6 +265,12 @@ std::string CampaignData::GetUpgradeTitle(std::string_view key) {
     return ValueOr(upgradeTitles, key, "");
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> CampaignData::UpgradeTerms() {
+    std::vector<std::pair<std::string_view, std::string_view>> terms;
+    for (const UpgradeInfo& upgrade : UPGRADES) terms.emplace_back(upgrade.title, upgrade.description);
+    return terms;
+}
+
 std::string CampaignData::GetUpgradeDescription(std::string_view key) {
     Load();
     return ValueOr(upgradeDescriptions, key, "");

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "common/prelude.h"
 
@@ -100,6 +102,8 @@ public:
     static int GetUpgradeMaxLevel(std::string_view key);
     /// These two give terms, empty for an unknown key.
     static std::string GetUpgradeTitle(std::string_view key);
+    /// Each upgrade's title and description, for the check of the armory that shows them.
+    static std::vector<std::pair<std::string_view, std::string_view>> UpgradeTerms();
     static std::string GetUpgradeDescription(std::string_view key);
 
     /// Does not load.
