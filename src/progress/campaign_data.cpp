@@ -193,7 +193,11 @@ CampaignData::DifficultyModifiers CampaignData::GetDifficultyModifier() {
 }
 
 std::string CampaignData::DifficultyToString(int value) {
-    return value < NORMAL || value > INSANE ? "" : Translations::Get(DIFFICULTY_TERMS[value]);
+    return Translations::Get(DifficultyTerm(value));
+}
+
+const char* CampaignData::DifficultyTerm(int value) {
+    return value < NORMAL || value > INSANE ? "" : DIFFICULTY_TERMS[value];
 }
 
 bool CampaignData::NextLevel() {

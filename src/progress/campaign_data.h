@@ -86,6 +86,8 @@ public:
     static void SetDifficulty(int value) { difficulty = value; }
     /// The difficulty's translated name; empty for a number that is none.
     static std::string DifficultyToString(int value);
+    /// The term of a difficulty's name; none for a number that is none.
+    static const char* DifficultyTerm(int value);
 
     /// Records a won level; false when it was the last.
     static bool NextLevel();

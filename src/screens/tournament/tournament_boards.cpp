@@ -44,6 +44,15 @@ public:
         schema.Field("difficulty", &ResumeBoard::difficulty).Field("round", &ResumeBoard::round);
     }
 
+    /// Lays out every round's name and every difficulty's.
+    void Check(Problems& problems) const override {
+        if (!difficulty || !round) return;
+        for (const char* term : TournamentData::RoundTerms()) round->CheckTerm(problems, term);
+        for (int shown = CampaignData::NORMAL; shown <= CampaignData::INSANE; ++shown) {
+            difficulty->CheckTerm(problems, CampaignData::DifficultyTerm(shown));
+        }
+    }
+
 protected:
     void OnEnable() override {
         round->SetText(TournamentData::GetTournamentRound());
