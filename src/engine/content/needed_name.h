@@ -13,7 +13,7 @@ class Problems;
 /// A name that the code asks content for, as opposed to one that content gives. Each is declared once, where it is
 /// used, by a literal that stands for the name itself:
 ///
-///     ShowTutorialMessage("tip_poison"_term);
+///     Translations::Get("Night"_term);
 ///     LoadingScreen::LoadLevel("MainMenu"_scene);
 ///
 /// Every such literal files its name before the program starts, whether or not its line ever runs, and the content
