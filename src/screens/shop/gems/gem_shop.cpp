@@ -135,6 +135,10 @@ void PurchaseGemsCard::Describe(Schema<PurchaseGemsCard>& schema) {
         .Operation("Purchase", &PurchaseGemsCard::Purchase);
 }
 
+void PurchaseGemsCard::Check(Problems& problems) const {
+    if (transactionName) transactionName->CheckTerm(problems, title);
+}
+
 void PurchaseGemsCard::OnStart() {
     transactionName->SetTerm(title);
     ItemImage->sprite = itemSprite;

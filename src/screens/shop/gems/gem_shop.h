@@ -35,6 +35,8 @@ protected:
 class PurchaseGemsCard : public Behaviour {
 public:
     static void Describe(Schema<PurchaseGemsCard>& schema);
+    /// Lays out its title where the purchase names it.
+    void Check(Problems& problems) const override;
 
     std::string sku, title;
     const Sprite* itemSprite = nullptr;
