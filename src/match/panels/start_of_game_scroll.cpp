@@ -12,15 +12,13 @@
 #include "match/game.h"
 #include "match/levels/level.h"
 #include "match/levels/level_templates.h"
+#include "progress/endless_deads_data.h"
 
 namespace game {
 
 ENGINE_REGISTER(StartOfGameScroll);
 
 namespace {
-
-/// The night that the endless mode's title is checked with: two figures, as after a long run.
-constexpr int WIDEST_NIGHT = 99;
 
 /// The widgets that a row or column lines up, with `shown` active, whether or not it is now.
 std::vector<const Object*> LinedUp(const Object& container, const Object* shown = nullptr,
@@ -73,7 +71,7 @@ void StartOfGameScroll::Check(Problems& problems) const {
 void StartOfGameScroll::CheckLevel(Problems& problems, const Level& level, std::string_view path) const {
     if (level.GetGameType() == Level::GAME_TYPE::ENDLESS_DEADS) {
         title->CheckTexts(problems, "the night's title", [](std::string_view code) {
-            return fmt::format("{} {} {}", Translations::GetIn(code, "Night"_term), WIDEST_NIGHT,
+            return fmt::format("{} {} {}", Translations::GetIn(code, "Night"_term), EndlessDeadsData::WIDEST_NIGHT,
                                Translations::GetIn(code, "Survivors"_term));
         });
     } else {
