@@ -57,6 +57,10 @@ public:
     static constexpr const char *SLOT_ARROW = "Arrow1", *SLOT_QUIVER = "Quiver1", *SLOT_BAG = "bag",
                                 *SLOT_WEAPON = "weapon", *SLOT_HELMET = "helm";
     static constexpr const char *starSlot = "root", *swooshSlot = "Swoosh";  // plain string: a slot of the skeleton
+    /// What the star slot wears under a steered unit of each side; every figure has both, by alias or sprite.
+    static constexpr const char *PLAYER_STAR = "Starwdropshadow", *ENEMY_STAR = "StarEnemy";
+    /// Whether a unit does anything with an event of that name from its skeleton.
+    static bool AnswersEvent(std::string_view name);
     static constexpr const char* CHEERING_ANIMATION = "Cheering";
     /// The tracks of the skeleton: the whole body, and the arms over it.
     static constexpr int BODY_TRACK = 0, ARMS_TRACK = 1;

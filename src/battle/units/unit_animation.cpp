@@ -180,6 +180,10 @@ TrackEntry* Unit::PlayRun() {
     return PlayAnimation(PickOne(isGuarded ? runWhileBlockingAnimations : runAnimations), true, GetRunModifier());
 }
 
+bool Unit::AnswersEvent(std::string_view name) {
+    return name == "Sound" || name == "Mine" || name == "Hit" || name == "hit";  // plain string: events of the skeleton
+}
+
 void Unit::HandleEvent(const SkeletonEvent& event) {
     if (event.name == "Sound") {
         PlayEventSound(event);

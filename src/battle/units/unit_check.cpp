@@ -39,6 +39,22 @@ void CheckDress(const Unit& unit, Problems& problems) {
     for (const char* slot : {Unit::starSlot, Unit::swooshSlot}) {
         problems.Require(skeleton.HasSlot(slot), fmt::format("the skeleton lacks the slot {}", slot));
     }
+    // Any other event would do nothing.
+    for (const Animation* animation : skeleton.Animations()) {
+        for (const auto& [time, event] : animation->events) {
+            if (Unit::AnswersEvent(event.name)) continue;
+            skeleton.NoteInherited(
+                fmt::format("animations.{}: no unit answers the event \"{}\"", animation->name, event.name),
+                [&](const SkeletonData& data) {
+                    const Animation* own = data.FindAnimation(animation->name);
+                    return own && data.EventTime(*own, event.name) >= 0;
+                });
+        }
+    }
+    for (const char* star : {Unit::PLAYER_STAR, Unit::ENEMY_STAR}) {
+        skeleton.RequireInherited(fmt::format("attachment \"{}\"", star),
+                                  [star](const SkeletonData& data) { return data.NamesAttachment(star); });
+    }
     problems.Require(unit.isZombie || unit.skin.empty() == unit.enemySkin.empty(),
                      "skin and enemySkin must both be set, or a pooled copy keeps its last side's colour");
     for (const std::string& skin : {unit.skin, unit.enemySkin}) {
@@ -127,6 +143,9 @@ void Unit::CheckEvent(Problems& problems, const Animations& names, std::string_v
         const Animation* animation = skeleton.FindAnimation(name);
         if (!animation) continue;
         const float share = skeleton.EventTime(*animation, event) / animation->duration;
+        // A misspelt event is its own mistake, noted with the skeleton's.
+        const auto isUnanswered = [](const auto& timed) { return !AnswersEvent(timed.value.name); };
+        if (share < 0 && std::ranges::any_of(animation->events, isUnanswered)) continue;
         problems.Require(share >= from && share <= to,
                          fmt::format("{} needs the event {} between {:.0f} % and {:.0f} % of its length", name, event,
                                      from * 100, to * 100));

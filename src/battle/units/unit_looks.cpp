@@ -78,7 +78,7 @@ void Unit::SetSlot(SkeletonGraphic& skeleton, std::string_view slot, std::string
 
 void Unit::SetStar(bool isSelected) {
     if (!skeletonAnimation) return;
-    const char* star = IsOnPlayerSide() ? "Starwdropshadow" : "StarEnemy";
+    const char* star = IsOnPlayerSide() ? PLAYER_STAR : ENEMY_STAR;
     skeletonAnimation->GetSkeleton().SetAttachment(starSlot, isSelected ? star : "");
 }
 

@@ -118,6 +118,8 @@ private:
                 Read(value, draft.ends);
             } else if (field == "gait") {
                 Read(value, draft.gait ? *draft.gait : draft.gait.emplace());
+                // plain string: a key of the gait
+                if (const auto group = value.Find("sound")) Problems::CheckSoundGroups(*group);
                 if (draft.gait->contact <= 0 || draft.gait->contact >= 1) value.Fail("contact lies between 0 and 1");
             } else if (field == "keys") {
                 draft.Overlay(ReadKeys(value, draft.length));

@@ -87,19 +87,44 @@ std::optional<std::size_t> IndexByName(const std::vector<T>& list, std::string_v
 void CheckEverySkeleton(Problems&) {
     for (const std::string& name : ListContent("skeletons")) {
         try {
-            SkeletonData::Get(name);
+            SkeletonData::Get(name).CheckAliases();
         } catch (const ContentError& error) {
             Problems::NoteMistake(error);
         }
     }
 }
 
+/// The name of the skeleton that this one extends, or else nothing; and the aliases and the skins' palettes that its
+/// own file gives.
+std::string BaseOf(std::string_view name, std::vector<std::string>* ownAliases = nullptr,
+                   std::vector<std::string>* ownPalettes = nullptr) {
+    std::string base;
+    ReadContentFile(FileOf(name), [&](const Value& file) {
+        if (const auto parent = file.Find("extends")) base = parent->As<std::string>();
+        if (!ownAliases) return;
+        ForEachIn(file, "aliases", [ownAliases](const std::string& alias, const Value& sprite) {
+            if (!sprite.IsNull()) ownAliases->push_back(alias);
+        });
+        ForEachIn(file, "skins", [ownPalettes](const std::string& skin, const Value& fields) {
+            if (fields.IsRecord() && fields.Find("palette")) ownPalettes->push_back(skin);
+        });
+    });
+    return base;
+}
+
+/// The skeleton that this one extends, unless it has none or cannot be read.
+const SkeletonData* Parent(const std::string& base) {
+    if (base.empty()) return nullptr;
+    try {
+        return &SkeletonData::Get(base);
+    } catch (const ContentError&) {
+        return nullptr;
+    }
+}
+
 /// Whether the mistake is the one of the skeleton that this one extends, met again in what this one inherits.
 bool RepeatsBase(std::string_view name, const ContentError& mistake) {
-    std::string base;
-    ReadContentFile(FileOf(name), [&base](const Value& file) {
-        if (const auto parent = file.Find("extends")) base = parent->As<std::string>();
-    });
+    const std::string base = BaseOf(name);
     if (base.empty()) return false;
     try {
         SkeletonData::Get(base);
@@ -124,7 +149,11 @@ const SkeletonData& SkeletonData::Get(std::string_view name) {
     const std::string file = FileOf(name);
     const ReadContext context{.file = file};
     try {
-        return *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
+        SkeletonData& data =
+            *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
+        data.file = file;
+        data.base = BaseOf(name, &data.ownAliases, &data.ownPalettes);
+        return data;
     } catch (const ContentError& mistake) {
         if (RepeatsBase(name, mistake)) Problems::Repeated(mistake);
         throw;
@@ -231,11 +260,16 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
     return found == animations.end() ? nullptr : &found->second;
 }
 
+std::vector<const Animation*> SkeletonData::Animations() const {
+    std::vector<const Animation*> all;
+    for (const auto& [name, animation] : animations) all.push_back(&animation);
+    return all;
+}
+
 const Attachment* SkeletonData::FindAttachment(std::string_view name) const {
     if (const auto found = attachments.find(name); found != attachments.end()) return &found->second;
 
-    const auto alias = aliases.find(name);
-    const std::string path = artFolder + (alias == aliases.end() ? std::string(name) : alias->second);
+    const std::string path = artFolder + PathOf(name);
     const Sprite* plain = Sprite::Find(path);
     if (!plain) return nullptr;
 
@@ -298,6 +332,48 @@ const Attachment* SkeletonData::RequireAttachment(const Value& name) const {
     const Attachment* attachment = FindAttachment(name.As<std::string>());
     if (!attachment) name.Fail(fmt::format("there is no attachment \"{}\"", name.As<std::string>()));
     return attachment;
+}
+
+void SkeletonData::RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const {
+    NoteInherited(fmt::format("there is no {}, which the game asks for", what),
+                  [&has](const SkeletonData& data) { return !has(data); });
+}
+
+void SkeletonData::NoteInherited(std::string_view problem,
+                                 const std::function<bool(const SkeletonData&)>& breaks) const {
+    if (!breaks(*this)) return;
+    const SkeletonData* broken = this;
+    for (const SkeletonData* parent = Parent(base); parent && breaks(*parent); parent = Parent(parent->base)) {
+        broken = parent;
+    }
+    Problems::NoteMistake(ContentError(fmt::format("{}: {}", broken->file, problem)));
+}
+
+// An alias is looked up only when something wears it, and the code may be the only one to. Each is checked in the
+// skeleton whose file gives it.
+void SkeletonData::CheckAliases() const {
+    for (const std::string& alias : ownAliases) {
+        if (FindAttachment(alias)) continue;
+        Problems::NoteMistake(ContentError(
+            fmt::format("{}: aliases.{}: there is no sprite \"{}{}\"", file, alias, artFolder, aliases.at(alias))));
+    }
+    // A palette that nothing was baked in leaves the skin in the plain colours, silently.
+    for (const std::string& name : ownPalettes) {
+        const SkinDefinition& skin = skins[*SkinIndex(name)];
+        if (skin.palette.empty()) continue;
+        const auto isRecoloured = [&](const Attachment* worn) {
+            return worn && Sprite::Find(artFolder + PathOf(worn->name) + '@' + skin.palette);
+        };
+        if (std::ranges::none_of(skin.wear, isRecoloured)) {
+            Problems::NoteMistake(ContentError(fmt::format(
+                "{}: skins.{}.palette: no part that the skin wears is baked in \"{}\"", file, name, skin.palette)));
+        }
+    }
+}
+
+std::string SkeletonData::PathOf(std::string_view attachment) const {
+    const auto alias = aliases.find(attachment);
+    return alias == aliases.end() ? std::string(attachment) : alias->second;
 }
 
 }  // namespace engine

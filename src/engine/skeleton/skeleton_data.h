@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -73,6 +74,7 @@ public:
     Pose rest;
 
     const Animation* FindAnimation(std::string_view name) const;
+    std::vector<const Animation*> Animations() const;
     const Attachment* FindAttachment(std::string_view name) const;
     std::optional<std::size_t> SlotIndex(std::string_view slot) const;
     std::optional<std::size_t> BoneIndex(std::string_view bone) const;
@@ -83,6 +85,8 @@ public:
     bool HasAttachment(std::string_view slot, std::string_view attachment) const {
         return HasSlot(slot) && FindAttachment(attachment);
     }
+    /// Whether the name is an attachment, or an alias of one; the check of the skeleton looks up the alias's sprite.
+    bool NamesAttachment(std::string_view name) const { return aliases.contains(name) || FindAttachment(name); }
     /// The time of the first event of that name; negative when the animation has none.
     float EventTime(const Animation& animation, std::string_view event) const;
     /// An animation called `name` that holds only the motion of the bones whose name contains `part`.
@@ -94,6 +98,20 @@ public:
     /// A null names no attachment.
     const Attachment* RequireAttachment(const Value& name) const;
 
+    /// The file that describes it.
+    const std::string& File() const { return file; }
+    /// For the content check, of a name that the code asks of every figure that extends another, such as the
+    /// attachment "Starwdropshadow": unless `has` holds, notes "there is no attachment "...", which the game asks for"
+    /// once, in the file of the furthest skeleton that this one extends and that lacks it too. Outside the check it
+    /// does nothing.
+    void RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const;
+    /// For the content check: notes "<file>: <problem>" once, in the file of the furthest skeleton, from this one up
+    /// through those that it extends, of which `breaks` holds. Outside the check it does nothing.
+    void NoteInherited(std::string_view problem, const std::function<bool(const SkeletonData&)>& breaks) const;
+    /// For the content check: notes each alias that the skeleton's own file gives and whose sprite is missing, and
+    /// each palette that it gives and that none of the skin's parts was baked in.
+    void CheckAliases() const;
+
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
@@ -103,7 +121,13 @@ private:
     void ReadSkins(const Value& description);
     void ReadOutfit(const std::string& attachment, const Value& outfit);
     void ReadRack(const Value& rack);
+    /// The sprite's path below the art folder.
+    std::string PathOf(std::string_view attachment) const;
 
+    /// The file, and the name of the skeleton that it extends, if any.
+    std::string file, base;
+    /// Those that the file itself gives, and the skins whose palette it gives.
+    std::vector<std::string> ownAliases, ownPalettes;
     std::string artFolder;
     ByName<std::string> aliases;
     ByName<Animation> animations;

@@ -29,6 +29,19 @@ constexpr float ROOM_TO_FALL = 7.5f, ROOM_TO_FIGHT = 6;
 /// Seconds from the grab, which the two figures' animations keep.
 constexpr float TAPPING_BEGINS = 2.5f, TAPPING_ENDS = 4.5f, DEATH_CRY = 5, ZOOM_BEGINS = 8, GRAB_ENDS = 11;
 constexpr float FADE_BEGINS = 3, FADE_ENDS = 5;
+/// The boss's animations: reeling, stunned, grabbing; and the spear fighter's: running up, lifted; and its skin.
+constexpr const char *STAGGER = "Giant-Stagger", *STUNNED = "Giant-Stunned", *GRAB = "Giant-Grabbng-Voridada";
+constexpr const char *CHARGE = "Voridada-Run", *LIFTED = "Voridada-Lifted";
+constexpr const char* HERO_SKIN = "Voridada";  // plain string: a skin of the skeleton
+
+const SkeletonData* SkeletonOfKind(UnitType kind) {
+    for (const Object* prefab : Templates::InFolder("Units")) {
+        const auto* unit = prefab->GetComponent<Unit>();
+        const auto* figure = prefab->GetComponentInChildren<SkeletonAnimation>();
+        if (unit && figure && figure->HasSkeleton() && unit->prefabType == kind) return &figure->Data();
+    }
+    return nullptr;
+}
 
 void Play(SkeletonAnimation& figure, std::string_view animation, bool loop) {
     figure.timeScale = 1;
@@ -77,16 +90,32 @@ void GiantBossLevel::TurnArmyToWatch() const {
 void GiantBossLevel::StaggerClearOfCastle() const {
     constexpr float STAGGER_SPEED = 0.9f;
     const bool isTooClose = giant->X() > Game::instance->RightEdge() - ROOM_TO_FALL;
-    giant->PlayAnimation(isTooClose ? "Giant-Stagger" : "Giant-Stunned", true);
+    giant->PlayAnimation(isTooClose ? STAGGER : STUNNED, true);
     giant->skeletonAnimation->GetSkeleton().flipX = true;
     if (isTooClose) giant->GetObject().SetX(giant->X() - STAGGER_SPEED * Time::Delta());
+}
+
+void GiantBossLevel::CheckFinale(Problems& problems) {
+    const auto require = [&problems](const SkeletonData* skeleton, std::string_view what, bool has) {
+        if (skeleton && !has)
+            problems.Add(fmt::format("there is no {} in {}, which the game asks for", what, skeleton->File()));
+    };
+    const SkeletonData* boss = SkeletonOfKind(UnitType::GIANT_BOSS);
+    for (const char* animation : {STAGGER, STUNNED, GRAB}) {
+        require(boss, fmt::format("animation \"{}\"", animation), boss && boss->FindAnimation(animation));
+    }
+    const SkeletonData* hero = SkeletonOfKind(UnitType::VORIDADA);
+    for (const char* animation : {CHARGE, LIFTED}) {
+        require(hero, fmt::format("animation \"{}\"", animation), hero && hero->FindAnimation(animation));
+    }
+    require(hero, fmt::format("skin \"{}\"", HERO_SKIN), hero && hero->HasSkin(HERO_SKIN));
 }
 
 void GiantBossLevel::EndSequenceBegin() {
     hasStartedWinSequence = true;
     DestroyEnemyArmy();
     HoldStill(*giant);
-    Play(*giant->skeletonAnimation, "Giant-Stunned", true);
+    Play(*giant->skeletonAnimation, STUNNED, true);
     Enter(&GiantBossLevel::MoveCameraToFocusOnGiant);
 }
 
@@ -111,7 +140,7 @@ void GiantBossLevel::SpawnVoridada() {
     voridadaFigure = voridada->GetComponentInChildren<SkeletonAnimation>();
     Skeleton& skeleton = voridadaFigure->GetSkeleton();
     skeleton.flipX = false;
-    skeleton.SetSkin("Voridada");  // plain string: a skin of the skeleton
+    skeleton.SetSkin(HERO_SKIN);
     skeleton.SetToSetupPose();
     voridada->SetSlotsFromCampaignData(*voridadaFigure);
     voridadaFigure->GetObject().SetLocalScale(giant->originalScale);
@@ -119,7 +148,7 @@ void GiantBossLevel::SpawnVoridada() {
     // In front of the boss's hand, and of the army that watches.
     voridadaFigure->sortingOrder = 1;
     Game::SetRenderLayer(voridadaFigure->GetObject(), &voridada->GetObject());
-    Play(*voridadaFigure, "Voridada-Run", true);
+    Play(*voridadaFigure, CHARGE, true);
 
     TakeAwayTheControls();
     CallAfter("StartAudioEndSequence", CHARGE_CUE_DELAY, [this] { PlayCue(Cue::CHARGE); });
@@ -137,8 +166,8 @@ void GiantBossLevel::RunVoridadaTowardsGiant() {
 }
 
 void GiantBossLevel::StopAndStartTheGrab() {
-    Play(*voridadaFigure, "Voridada-Lifted", false);
-    Play(*giant->skeletonAnimation, "Giant-Grabbng-Voridada", false);
+    Play(*voridadaFigure, LIFTED, false);
+    Play(*giant->skeletonAnimation, GRAB, false);
     PlayCue(Cue::LAUGH);
     isCameraLookingAtVoridada = true;
     Enter(&GiantBossLevel::WaitForAnimationToPlayOut);

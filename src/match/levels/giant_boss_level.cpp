@@ -69,6 +69,7 @@ void GiantBossLevel::Check(Problems& problems) const {
     Level::Check(problems);
     problems.Require(giantBossMusic, "giantBossMusic is not set");
     problems.Require(levelType == LEVEL_TYPE::STANDARD, "the boss level must be STANDARD");
+    CheckFinale(problems);
     if (!enemyTeam.statue || !middlegroundPrefab || !backgroundPrefab) return;
 
     problems.Require(Answers(middlegroundPrefab->GetComponent<Animator>(), MIDDLEGROUND_TRIGGER) &&

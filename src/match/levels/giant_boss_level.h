@@ -52,6 +52,8 @@ private:
     void PlaceGiantBehindWall(float distance);
 
     // The finale (giant_boss_finale.cpp).
+    /// The names that the finale asks of the boss's and the spear fighter's skeletons.
+    static void CheckFinale(Problems& problems);
     void EndSequenceBegin();
     void MoveCameraToFocusOnGiant();
     void SpawnVoridada();

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* HAND_BONE = "minerarm4";
 /// How far from its row it still hits the unit that it was meant for, and any other.
 constexpr float TARGET_DEPTH_WINDOW = 1, DEPTH_WINDOW = 0.4f;
 /// The top share of a hit box.
@@ -47,8 +46,13 @@ void Arrow::Check(Problems& problems) const {
     problems.Require(box && box->layer == Collider::Layer::PROJECTILE, "a projectile needs a Collider of that layer");
 }
 
+void Arrow::CheckShooter(const SkeletonData& skeleton) {
+    skeleton.RequireInherited(fmt::format("bone \"{}\"", LAUNCH_BONE),
+                              [](const SkeletonData& data) { return data.HasBone(LAUNCH_BONE); });
+}
+
 Arrow& Arrow::Shoot(std::string_view effect, Unit& shooter, float shotDamage, Vec2 heading, float drawPower) {
-    const Vec3 hand{Vec2(shooter.skeletonAnimation->BonePosition(HAND_BONE)), shooter.Position().z};
+    const Vec3 hand{Vec2(shooter.skeletonAnimation->BonePosition(LAUNCH_BONE)), shooter.Position().z};
     Arrow& arrow = *AssetCache::GetEffectAt(effect, hand).GetComponent<Arrow>();
     arrow.damage = shotDamage;
     arrow.team = shooter.team;

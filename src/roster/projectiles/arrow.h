@@ -2,6 +2,10 @@
 
 #include "common/prelude.h"
 
+namespace engine {
+class SkeletonData;
+}  // namespace engine
+
 namespace game {
 
 class Team;
@@ -33,6 +37,10 @@ public:
     bool hasReducedDamageToStatue = false;
     float DAMAGE_REDUCTION_TO_STATUE = 0.3f;
 
+    /// The bone of a shooter's skeleton where what it shoots or throws sets off.
+    static constexpr const char* LAUNCH_BONE = "minerarm4";
+    /// For the content check of a unit that shoots or throws: its skeleton needs the bone.
+    static void CheckShooter(const SkeletonData& skeleton);
     /// Launches the pooled effect of this name from the shooter's hand. The shooter's side counts as having just
     /// fired, and the camera can follow the shot of a steered unit.
     static Arrow& Shoot(std::string_view effect, Unit& shooter, float shotDamage, Vec2 heading, float drawPower);

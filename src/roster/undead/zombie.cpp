@@ -96,6 +96,9 @@ void Zombie::CheckAttacks(Problems& problems) const {
     CheckEvent(problems, pounceAttackAnimations, "Hit", 0, POUNCE_SHARE);
     problems.Require(!isRangedZombie || std::ranges::count(normalAttackAnimations, zombieThrowAnimation) > 0,
                      "normalAttackAnimations must hold zombieThrowAnimation, or the throw is cut off before it fires");
+    if (const auto* figure = GetComponentInChildren<SkeletonAnimation>(); figure && isRangedZombie) {
+        Arrow::CheckShooter(figure->Data());
+    }
     problems.Require(numSummonsTillMinCooldown > 0, "numSummonsTillMinCooldown must be above 0");
 }
 

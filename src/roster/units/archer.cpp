@@ -57,6 +57,7 @@ void Archer::CheckAttacks(Problems& problems) const {
 
     const SkeletonData& data = figure->Data();
     problems.Require(data.HasBone(AIMING_BONE), "the skeleton lacks the bone that aims");
+    Arrow::CheckShooter(data);
     for (const std::string& name : attackAnimations) {
         const Animation* shot = data.FindAnimation(name);
         const float hit = shot ? data.EventTime(*shot, "Hit") : -1;

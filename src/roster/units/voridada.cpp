@@ -56,6 +56,7 @@ void Voridada::CheckAttacks(Problems& problems) const {
     CheckEvent(problems, {spearThrowAnimation}, "Hit", 0, THROW_SHARE);
     const auto* figure = GetComponentInChildren<SkeletonAnimation>();
     problems.Require(figure && figure->Data().HasAttachment(SLOT_WEAPON, sword), "the sword is not an attachment");
+    if (figure) Arrow::CheckShooter(figure->Data());
     problems.Require(madnessEffect, "a spear fighter needs a madnessEffect");
 }
 

@@ -75,6 +75,17 @@ void SkeletonSlots::Describe(Schema<SkeletonSlots>& schema) {
     schema.Field("slotSettings", &SkeletonSlots::slotSettings);
 }
 
+void SkeletonSlots::Check(Problems& problems) const {
+    const auto* skeleton = GetComponent<SkeletonPlayer>();
+    if (!skeleton || !skeleton->HasSkeleton()) return;
+    for (std::size_t i = 0; i < slotSettings.size(); ++i) {
+        const auto& [slot, attachment] = slotSettings[i];
+        problems.Require(
+            attachment.empty() ? skeleton->Data().HasSlot(slot) : skeleton->Data().HasAttachment(slot, attachment),
+            fmt::format("slotSettings[{}]: the slot \"{}\" cannot wear \"{}\"", i, slot, attachment));
+    }
+}
+
 void SkeletonSlots::OnStart() {
     const auto* skeleton = GetComponent<SkeletonPlayer>();
     if (!skeleton) return;

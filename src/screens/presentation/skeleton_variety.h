@@ -57,6 +57,7 @@ public:
     };
 
     static void Describe(Schema<SkeletonSlots>& schema);
+    void Check(Problems& problems) const override;
 
 protected:
     void OnStart() override;

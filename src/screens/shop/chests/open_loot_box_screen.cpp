@@ -14,11 +14,23 @@ namespace {
 
 constexpr int FREE_CHESTS = 10;
 constexpr float SHAKE_SECONDS = 1;
+/// The chest's animations: it stands, shakes and opens.
+constexpr const char *STAND = "stand", *SHAKE = "shake", *OPEN = "opening2";
 
 }  // namespace
 
 ENGINE_REGISTER(OpenLootBoxScreen);
 ENGINE_REGISTER(AnimationChestEvent);
+
+void OpenLootBoxScreen::Check(Problems& problems) const {
+    const SkeletonGraphic* chest = chestAnimator;
+    if (!chest || !chest->HasSkeleton()) return;
+    for (const char* animation : {STAND, SHAKE, OPEN}) {
+        problems.Require(chest->Data().FindAnimation(animation),
+                         fmt::format("chestAnimator: there is no animation \"{}\" in {}, which the game asks for",
+                                     animation, chest->Data().File()));
+    }
+}
 
 void OpenLootBoxScreen::Describe(Schema<OpenLootBoxScreen>& schema) {
     using Self = OpenLootBoxScreen;
@@ -72,7 +84,7 @@ void OpenLootBoxScreen::Present(const LootBoxData::LootBox& opened) {
 
     chestAnimator->GetSkeleton().SetToSetupPose();
     chestAnimator->State().ClearTrack(0);
-    chestAnimator->State().AddAnimation(0, "stand", true);
+    chestAnimator->State().AddAnimation(0, STAND, true);
     chestAnimator->Advance(0);
 }
 
@@ -85,8 +97,8 @@ void OpenLootBoxScreen::BuyLootBoxes() {
 }
 
 void OpenLootBoxScreen::StartChestAnimation() {
-    chestAnimator->State().AddAnimation(0, "shake", false);
-    chestAnimator->State().AddAnimation(0, "opening2", false, SHAKE_SECONDS);
+    chestAnimator->State().AddAnimation(0, SHAKE, false);
+    chestAnimator->State().AddAnimation(0, OPEN, false, SHAKE_SECONDS);
 }
 
 void OpenLootBoxScreen::Close() {

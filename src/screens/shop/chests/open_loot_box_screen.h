@@ -10,6 +10,7 @@ namespace game {
 class OpenLootBoxScreen : public Behaviour {
 public:
     static void Describe(Schema<OpenLootBoxScreen>& schema);
+    void Check(Problems& problems) const override;
 
     std::optional<LootBoxData::LootBox> lootBox;
     /// The first two show while chests remain.
