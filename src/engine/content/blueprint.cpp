@@ -191,12 +191,13 @@ private:
             } else if (IsComponentKey(key)) {
                 TakeOverBaseType(base, key);
                 if (isNoting) {
-                    const Json before = base.value(key, Json());
+                    // First, since a new member may move the others.
+                    Json& origin = base[ORIGINS][key];
+                    const Json* before = MemberOf(&base, key);
                     const Json place = giver.place.is_null() || path.empty()
                                            ? giver.place
                                            : Json(giver.place.get<std::string>() + "/" + path);
-                    Json& origin = base[ORIGINS][key];
-                    Attribute(origin, before, value, MemberOf(giver.written, key), place);
+                    Attribute(origin, before ? *before : Json(), value, MemberOf(giver.written, key), place);
                     if (origin.is_null()) base[ORIGINS].erase(key);
                 }
                 base[key].merge_patch(value);
