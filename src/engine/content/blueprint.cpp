@@ -93,12 +93,30 @@ const Json* MemberOf(const Json* record, std::string_view key) {
     return found != record->end() ? &*found : nullptr;
 }
 
-// Notes `place` in `origin` as the giver of each part of `patch` that merge_patch lays over `value`. A part that the
-// file does not give as written (`raw`), but fills from a param, is left to the file being read, like the parts of that
-// file itself, whose place is null.
-void Attribute(Json& origin, const Json& value, const Json& patch, const Json* raw, const Json& place) {
+/// During the content check, the file whose object is being merged: the place that it names, the object as written
+/// there, before its params, and the place that gave each param. A place is null for the file being read.
+struct Giver {
+    Json place;
+    const Json* written = nullptr;
+    const Json* params = nullptr;
+
+    /// The place that gave `given`, written here as `raw`, to the object at `path` below the root: this file's, or
+    /// that of the file that gave the param that `raw` is; null when neither.
+    Json PlaceOf(const Json* raw, const Json& given, const std::string& path) const {
+        if (!raw) return Json();
+        const Json* from = *raw == given ? &place : nullptr;
+        if (!from && raw->is_string() && raw->get_ref<const std::string&>().starts_with('$'))
+            from = MemberOf(params, raw->get_ref<const std::string&>().substr(1));
+        if (!from || !from->is_string()) return Json();
+        return path.empty() ? *from : Json(from->get<std::string>() + "/" + path);
+    }
+};
+
+// Notes in `origin` the place that gave each part of `patch`, which merge_patch lays over `value`.
+void Attribute(Json& origin, const Json& value, const Json& patch, const Json* raw, const Giver& giver,
+               const std::string& path) {
     if (!patch.is_object()) {
-        origin = raw && *raw == patch ? place : Json();
+        origin = giver.PlaceOf(raw, patch, path);
         return;
     }
     if (!value.is_object()) {
@@ -112,7 +130,7 @@ void Attribute(Json& origin, const Json& value, const Json& patch, const Json* r
     for (const auto& [key, part] : patch.items()) {
         if (!part.is_null()) {
             const Json* before = MemberOf(&value, key);
-            Attribute(origin[key], before ? *before : Json(), part, MemberOf(raw, key), place);
+            Attribute(origin[key], before ? *before : Json(), part, MemberOf(raw, key), giver, path);
         }
         if (origin[key].is_null()) origin.erase(key);
     }
@@ -124,7 +142,8 @@ class Expander {
 public:
     explicit Expander(std::string fileName) : file(std::move(fileName)), isNoting(Problems::IsChecking()) {}
 
-    Json Template(std::string_view path, const Json& with) {
+    /// `given`: the place that gave each param of `with`, where it is known.
+    Json Template(std::string_view path, const Json& with, const Json& given = Json()) {
         if (!Blueprint::TemplateExists(path)) Fail(fmt::format("there is no template \"{}\"", path));
         if (++depth > DEEPEST_EXTENSION) Fail(fmt::format("\"{}\" extends itself", path));
         const Json& written = ParsedOnce(TemplateFile(path));
@@ -143,8 +162,8 @@ public:
         }
         if (!object.contains("name")) object["name"] = path.substr(path.rfind('/') + 1);
 
-        Giver giver{Json(), &written};
-        if (isNoting && TemplateFile(path) != file) giver.place = TemplateFile(path) + ": " + NameOf(object);
+        Json places = Json::object();
+        const Giver giver = Giving(path, object, written, params, with, given, places);
         Json expanded = Expand(object, giver, "");
         --depth;
         return expanded;
@@ -153,11 +172,18 @@ public:
     Json Expand(const Json& object) { return Expand(object, Giver{}, ""); }
 
 private:
-    /// The file whose object is being merged, as the place that it names, and as written, before its params.
-    struct Giver {
-        Json place;
-        const Json* written = nullptr;
-    };
+    /// A param that `with` does not give has its value from the template itself.
+    Giver Giving(std::string_view path, const Json& object, const Json& written, const Json& params, const Json& with,
+                 const Json& given, Json& places) const {
+        Giver giver{Json(), &written, &places};
+        if (!isNoting) return giver;
+        if (TemplateFile(path) != file) giver.place = TemplateFile(path) + ": " + NameOf(object);
+        for (const auto& [name, ignored] : params.items()) {
+            const Json* from = with.contains(name) ? MemberOf(&given, name) : &giver.place;
+            if (from && !from->is_null()) places[name] = *from;
+        }
+        return giver;
+    }
 
     /// `path`: of the object below the root of the giver's file.
     Json Expand(const Json& object, const Giver& giver, const std::string& path) {
@@ -166,7 +192,14 @@ private:
         if (object.contains("extends")) {
             const std::string base = object["extends"];
             TheCache().extended.insert(base);
-            result = Template(base, object.value("with", Json::object()));
+            const Json with = object.value("with", Json::object());
+            Json given = Json::object();
+            for (const auto& [name, value] : with.items()) {
+                if (!isNoting) break;
+                const Json place = giver.PlaceOf(MemberOf(MemberOf(giver.written, "with"), name), value, path);
+                if (!place.is_null()) given[name] = place;
+            }
+            result = Template(base, with, given);
             if (isNoting) {
                 Json chain = Json::array({base});
                 if (const Json* further = MemberOf(&result, EXTENDS))
@@ -182,7 +215,8 @@ private:
         for (const auto& [key, value] : changes.items()) {
             if (key == "extends" || (key == "with" && changes.contains("extends"))) continue;
             if (key == "children") {
-                if (!value.is_null()) MergeChildren(base, value, {giver.place, MemberOf(giver.written, key)}, path);
+                if (!value.is_null())
+                    MergeChildren(base, value, {giver.place, MemberOf(giver.written, key), giver.params}, path);
             } else if (value.is_null()) {
                 base.erase(key);
                 if (base.contains(ORIGINS)) base[ORIGINS].erase(key);
@@ -194,10 +228,7 @@ private:
                     // First, since a new member may move the others.
                     Json& origin = base[ORIGINS][key];
                     const Json* before = MemberOf(&base, key);
-                    const Json place = giver.place.is_null() || path.empty()
-                                           ? giver.place
-                                           : Json(giver.place.get<std::string>() + "/" + path);
-                    Attribute(origin, before ? *before : Json(), value, MemberOf(giver.written, key), place);
+                    Attribute(origin, before ? *before : Json(), value, MemberOf(giver.written, key), giver, path);
                     if (origin.is_null()) base[ORIGINS].erase(key);
                 }
                 base[key].merge_patch(value);
@@ -241,7 +272,7 @@ private:
             const Json* written = giver.written && giver.written->is_array() && i < giver.written->size()
                                       ? &(*giver.written)[i]
                                       : nullptr;
-            const Giver childGiver{giver.place, written};
+            const Giver childGiver{giver.place, written, giver.params};
             const auto [inherited, below] =
                 child.contains("name") ? FindDescendant(base, child["name"]) : std::pair<Json*, std::string>();
             if (!inherited) {

@@ -264,8 +264,17 @@ void JoinRepeatsOfInherited(std::vector<std::string>& lines, const std::map<std:
         if (root == i && isOwn[i]) entry->second.isOwn = true;
         if (!files[i].empty()) AddFile(entry->second.files, files[i]);
     }
+    // A name missing elsewhere as well is one line of its places, each the file that holds it.
+    std::map<std::pair<std::string, std::string>, std::size_t> missing;
+    for (const std::size_t i : order) {
+        if (const auto name = ReadMissingName(lines[i])) ++missing[{name->noun, name->name}];
+    }
     std::vector<std::string> joined;
-    for (const std::size_t i : order) joined.push_back(lines[i] + SayShowing(showing.at(lines[i])));
+    for (const std::size_t i : order) {
+        const auto name = ReadMissingName(lines[i]);
+        const bool isJoined = name && missing.at({name->noun, name->name}) > 1;
+        joined.push_back(isJoined ? lines[i] : lines[i] + SayShowing(showing.at(lines[i])));
+    }
     lines = std::move(joined);
 }
 
