@@ -249,7 +249,6 @@ void JoinRepeatsOfInherited(std::vector<std::string>& lines, const std::map<std:
             into[i] = members.front();
             files[i] = rules.at(i).shownIn;
         }
-        into[members.front()] = members.front();
         lines[members.front()] = line;
         isOwn[members.front()] = false;
     }
