@@ -203,6 +203,20 @@ void PersonalityMessage::Describe(Schema<PersonalityMessage>& schema) {
         .Field("contents", &PersonalityMessage::contents);
 }
 
+void PersonalityMessage::CheckLines(Problems& problems, const Object& bubble) {
+    const Text* line = bubble.GetComponentInChildren<Text>(Search::ALL);
+    if (!line) return;
+    for (const Object* asset : Templates::InFolder("Personalities")) {
+        const auto* persona = asset->GetComponent<Personality>();
+        if (!persona) continue;
+        for (const Personality::Lines* lines :
+             {&persona->startOfBattle, &persona->whenUsingGlobalSpells, &persona->aiHasAdvantage,
+              &persona->aiHasJustLostAFairBitOfStatueHealth}) {
+            for (const std::string& said : *lines) line->CheckTerm(problems, said);
+        }
+    }
+}
+
 void PersonalityMessage::OnEnable() {
     t = 0;
     const Personality* persona = Level::instance ? Level::instance->personality.Get() : nullptr;

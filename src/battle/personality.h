@@ -81,6 +81,8 @@ private:
 class PersonalityMessage : public Behaviour {
 public:
     static void Describe(Schema<PersonalityMessage>& schema);
+    /// Lays out in the bubble every line that a persona says in battle.
+    static void CheckLines(Problems& problems, const Object& bubble);
 
     /// Its children are portraits, named after the persona types.
     Ref<Object> personalityImages;

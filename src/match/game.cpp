@@ -13,10 +13,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "match/endless/endless_deads.h"
 #include "match/hud/hud.h"
 #include "match/levels/level.h"
 #include "match/panels/pause_menu.h"
 #include "match/panels/start_of_game_scroll.h"
+#include "progress/endless_deads_data.h"
 #include "screens/loading_screen.h"
 #include "screens/shop/shop.h"
 #include "services/analytics/brindak_analytics.h"
@@ -63,6 +65,14 @@ void Game::Describe(Schema<Game>& schema) {
         .Operation("Restart", &Game::Restart)
         .Operation("MainMenu", &Game::MainMenu)
         .Operation("SaveAndQuitForEndlessDeads", &Game::SaveAndQuitForEndlessDeads);
+}
+
+void Game::Check(Problems& problems) const {
+    if (tutorialMessage) Level::CheckMessageBox(problems, *tutorialMessage);
+    if (!endlessDeadsDay) return;
+    endlessDeadsDay->CheckTexts(problems, "the night's name", [](std::string_view code) {
+        return EndlessDeads::NightName(EndlessDeadsData::WIDEST_NIGHT, code);
+    });
 }
 
 Game::Game() = default;

@@ -40,6 +40,8 @@ public:
     static inline Ref<Personality> personalityToLoad;
 
     static void Describe(Schema<Game>& schema);
+    /// Lays out the messages of the message box, and the name of a late night.
+    void Check(Problems& problems) const override;
     Game();
     ~Game() override;
 

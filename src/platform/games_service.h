@@ -12,6 +12,11 @@ namespace platform {
 /// The campaign's boards hold milliseconds, the lowest first; the endless one holds nights, the highest first.
 ENGINE_ENUM(Leaderboard, CAMPAIGN_NORMAL, CAMPAIGN_HARD, CAMPAIGN_INSANE, ENDLESS_NIGHTS);
 
+/// The term of a board's name.
+inline std::string LeaderboardTerm(Leaderboard leaderboard) {
+    return "leaderboard_" + engine::EnumName(leaderboard);
+}
+
 /// Sign-in, achievements, leaderboards and event counters; reached through `Platform::Games()`.
 /// Answers arrive at the top of a later frame, and a callback may be empty. While signed out, reports fail.
 class GamesService {

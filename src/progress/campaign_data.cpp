@@ -193,7 +193,11 @@ CampaignData::DifficultyModifiers CampaignData::GetDifficultyModifier() {
 }
 
 std::string CampaignData::DifficultyToString(int value) {
-    return value < NORMAL || value > INSANE ? "" : Translations::Get(DIFFICULTY_TERMS[value]);
+    return Translations::Get(DifficultyTerm(value));
+}
+
+const char* CampaignData::DifficultyTerm(int value) {
+    return value < NORMAL || value > INSANE ? "" : DIFFICULTY_TERMS[value];
 }
 
 bool CampaignData::NextLevel() {
@@ -267,6 +271,12 @@ bool CampaignData::IsUpgrade(std::string_view key) {
 std::string CampaignData::GetUpgradeTitle(std::string_view key) {
     Load();
     return ValueOr(upgradeTitles, key, "");
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> CampaignData::UpgradeTerms() {
+    std::vector<std::pair<std::string_view, std::string_view>> terms;
+    for (const UpgradeInfo& upgrade : UPGRADES) terms.emplace_back(upgrade.title, upgrade.description);
+    return terms;
 }
 
 std::string CampaignData::GetUpgradeDescription(std::string_view key) {

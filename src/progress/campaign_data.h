@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "common/prelude.h"
 
@@ -84,6 +86,8 @@ public:
     static void SetDifficulty(int value) { difficulty = value; }
     /// The difficulty's translated name; empty for a number that is none.
     static std::string DifficultyToString(int value);
+    /// The term of a difficulty's name; none for a number that is none.
+    static const char* DifficultyTerm(int value);
 
     /// Records a won level; false when it was the last.
     static bool NextLevel();
@@ -101,6 +105,8 @@ public:
     static bool IsUpgrade(std::string_view key);
     /// These two give terms, empty for an unknown key.
     static std::string GetUpgradeTitle(std::string_view key);
+    /// Each upgrade's title and description, for the check of the armory that shows them.
+    static std::vector<std::pair<std::string_view, std::string_view>> UpgradeTerms();
     static std::string GetUpgradeDescription(std::string_view key);
 
     /// Does not load.

@@ -14,6 +14,8 @@ class EndlessDeadsData {
 public:
     /// The template under "Levels/" that plays a night.
     static constexpr const char* LEVEL_NAME = "Endless Deads/EndlessDeads"_level;
+    /// The night that the content check lays out the mode's texts with: two figures, as after a long run.
+    static constexpr int WIDEST_NIGHT = 99;
 
     /// The surviving army, and the health that each unit has lost. As read, the two lists are equally long.
     struct Units {

@@ -218,7 +218,7 @@ public:
     virtual void UpdateHealthBar();
     /// The point over its chest at which numbers and words about it appear.
     Vec3 FloatingTextPosition() const;
-    /// Shows a word such as "Resist" over the unit, translated.
+    /// Shows a word such as "Resist"_tick over the unit, translated.
     void ShowBlockTick(std::string_view term);
     /// Deactivates every projectile that sticks in it.
     void RemoveAllArrows();
@@ -366,5 +366,14 @@ private:
     float healthBarHeight = 0;
     std::vector<Ref<Unit>> targetsToHitWithSplash;
 };
+
+/// A word that springs up over a unit, which the check lays out in the effect that shows it:
+/// `ShowBlockTick("Block"_tick)`.
+extern const NeededName::Kind TICK;
+
+template <NameLiteral NAME>
+constexpr const char* operator""_tick() {
+    return Needed<TICK, NAME>::Name();
+}
 
 }  // namespace game

@@ -5,16 +5,32 @@
 #include "battle/team/team.h"
 #include "battle/units/health_bar.h"
 #include "battle/units/unit.h"
+#include "engine/content/problems.h"
 #include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/text/translations.h"
+#include "engine/ui/text.h"
 #include "match/game.h"
 #include "match/user_interface.h"
 #include "roster/projectiles/arrow.h"
 
 namespace game {
+
+const NeededName::Kind TICK{"term", &Translations::Has};
+
 namespace {
+
+constexpr const char* TICK_EFFECT = "BlockTick"_effect;
+
+// The words that spring up over a unit, laid out in the effect that shows them.
+[[maybe_unused]] const bool isChecked = Problems::AddCheck([](Problems& problems) {
+    for (const Object* effect : Templates::InFolder("Effects")) {
+        const Text* word = effect->GetComponentInChildren<Text>(Search::ALL);
+        if (effect->name != TICK_EFFECT || !word) continue;
+        for (const std::string& term : NeededName::Filed(TICK)) word->CheckTerm(problems, term);
+    }
+});
 
 constexpr float HEALTH_BAR_SCALE = 0.37f;
 /// Texts appear this share of a unit's half height above its centre.
@@ -110,7 +126,7 @@ Vec3 Unit::FloatingTextPosition() const {
 }
 
 void Unit::ShowBlockTick(std::string_view term) {
-    AssetCache::ShowTextEffect("BlockTick"_effect, FloatingTextPosition(), Translations::GetOrTerm(term));
+    AssetCache::ShowTextEffect(TICK_EFFECT, FloatingTextPosition(), Translations::GetOrTerm(term));
 }
 
 void Unit::RemoveAllArrows() {

@@ -73,7 +73,7 @@ void Unit::UpdateFreeze() {
 }
 
 void Unit::Poison(int amount) {
-    if (GetCurrentSkin().isResistantToPoison) return ShowBlockTick("Resist"_term);
+    if (GetCurrentSkin().isResistantToPoison) return ShowBlockTick("Resist"_tick);
     ExplainPoisonOnce();
     poisonPerPeriod = amount;
 }

@@ -56,6 +56,18 @@ std::string NeededName::Numbered(std::string_view pattern, int number) {
     return fmt::format("{}{}{}", pattern.substr(0, mark), number, pattern.substr(mark + 2));
 }
 
+std::vector<std::string> NeededName::Filed(const Kind& kind) {
+    std::set<std::string> names;
+    for (const NeededName* filed = firstFiled; filed; filed = filed->next) {
+        if (&filed->kind != &kind) continue;
+        if (!filed->isSeries) names.emplace(filed->name);
+        for (int number = filed->first; filed->isSeries && number <= filed->last; ++number) {
+            names.insert(Numbered(filed->name, number));
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
 void NeededName::CheckAll(Problems& problems) {
     std::set<std::pair<std::string, std::string>> missing;
     for (const NeededName* filed = firstFiled; filed; filed = filed->next) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class Problems;
 /// A name that the code asks content for, as opposed to one that content gives. Each is declared once, where it is
 /// used, by a literal that stands for the name itself:
 ///
-///     ShowTutorialMessage("tip_poison"_term);
+///     Translations::Get("Night"_term);
 ///     LoadingScreen::LoadLevel("MainMenu"_scene);
 ///
 /// Every such literal files its name before the program starts, whether or not its line ever runs, and the content
@@ -36,6 +37,10 @@ public:
 
     /// The pattern with the number in place of its "{}".
     static std::string Numbered(std::string_view pattern, int number);
+    /// Every name filed of the kind, each number of a series too, sorted and once each. A place that the code alone
+    /// fills, such as the battle's message box, has a kind of term of its own, `{"term", &Translations::Has}`, and a
+    /// literal for it: its names are reported as terms, and the place's component lays out each of them in its check.
+    static std::vector<std::string> Filed(const Kind& kind);
 
 private:
     const Kind& kind;

@@ -15,6 +15,9 @@ public:
     /// The side of the rectangle that follows the text.
     ENGINE_MEMBER_ENUM(Fit, NONE, WIDTH, HEIGHT);
 
+    /// The content check holds a text that shrinks to fit to this size at least, in pixels of the 720-high layout.
+    static constexpr float SMALLEST_READABLE_SIZE = 12;
+
     static void Describe(Schema<Text>& schema);
 
     float size = 28;

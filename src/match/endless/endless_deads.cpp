@@ -132,11 +132,15 @@ void EndlessDeads::Check(Problems& problems) const {
                      "the background needs an EndlessDeadsNightBackground and a SceneLight");
 }
 
+std::string EndlessDeads::NightName(int night, std::string_view language) {
+    return fmt::format("{} {}", Translations::GetIn(language, "Night"_term), night);
+}
+
 void EndlessDeads::OnStart() {
     currentDay = EndlessDeadsData::_currentDay();
     Text& label = *Game::instance->endlessDeadsDay;
     label.GetObject().SetActive(true);
-    label.SetText(fmt::format("{} {}", Translations::Get("Night"_term), currentDay + 1));
+    label.SetText(NightName(currentDay + 1, Translations::LanguageCode()));
     ChangeState(&EndlessDeads::Begin);
     if (currentDay > 0) {
         RebuildSurvivors();

@@ -30,6 +30,8 @@ public:
     static inline int zombiesKilledBefore = 0;
 
     static void Describe(Schema<EndlessDeads>& schema);
+    /// The night's name in the display, in the language of that code.
+    static std::string NightName(int night, std::string_view language);
     void Check(Problems& problems) const override;
 
     float nightTime = 180;

@@ -1,5 +1,6 @@
 #include "match/hud/hud.h"
 
+#include "battle/personality.h"
 #include "battle/sound/sound_manager.h"
 #include "battle/team/team.h"
 #include "battle/units/unit.h"
@@ -79,6 +80,7 @@ void Hud::Check(Problems& problems) const {
         problems.Require(screen && screen->Parent() == &GetObject() && !screen->IsActiveSelf(),
                          "the end screens must be inactive, direct children of the display");
     }
+    if (personalityMessage) PersonalityMessage::CheckLines(problems, *personalityMessage);
 }
 
 void Hud::OnCreate() {

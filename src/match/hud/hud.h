@@ -69,6 +69,7 @@ public:
     /// Plays a sound of the display at the camera.
     static void PlaySound(const std::string& group, int priority, float volume = 1);
 
+    /// Also lays out what the persona says, in its bubble.
     void Check(Problems& problems) const override;
 
 protected:

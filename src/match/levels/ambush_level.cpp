@@ -21,10 +21,6 @@ constexpr float ARROW_DISTANCE = 1;
 /// On the spawn-group clock, which runs only while the ambush is being shown.
 constexpr float EARLIEST_AMBUSH = 0.1f, LATEST_AMBUSH = 3.5f, END_OF_LESSON = 7;
 
-constexpr std::array MESSAGES{"ambush_lets_gather"_term, "ambush_inventory"_term, "ambush_cast"_term,
-                              "ambush_ambush"_term,      "ambush_garrison"_term,  "ambush_survived"_term,
-                              "ambush_stockpile"_term};
-
 HudInventory& Inventory() {
     return *Hud::instance->inventoryHud->GetComponent<HudInventory>();
 }
@@ -66,7 +62,6 @@ void AmbushLevel::Describe(Schema<AmbushLevel>& schema) {
 
 void AmbushLevel::Check(Problems& problems) const {
     Level::Check(problems);
-    CheckMessages(problems, MESSAGES);
     problems.Require(beginingAudioLoop, "beginingAudioLoop is not set");
     problems.Require(levelType == LEVEL_TYPE::DEFENCE, "the ambush lesson must be DEFENCE");
     problems.Require(std::ranges::count(friendlyTeam.startingUnits, UnitType::MINER) > 0,
@@ -131,7 +126,7 @@ void AmbushLevel::Begin() {
 void AmbushLevel::LetsGatherSomeResources() {
     constexpr float READING_SECONDS = 4;
     LookLeft();
-    ShowTutorialMessage("ambush_lets_gather"_term);
+    ShowTutorialMessage("ambush_lets_gather"_message);
     if (timeInState > READING_SECONDS) Enter(&AmbushLevel::WhatIsTheInventory, "tutorial_what_is_inventory");
 }
 
@@ -140,7 +135,7 @@ void AmbushLevel::WhatIsTheInventory() {
     Toggle& toggle = *Inventory().toggle;
     LookLeft();
     PointAt(toggle.Position(), ARROW_DISTANCE);
-    ShowTutorialMessage("ambush_inventory"_term);
+    ShowTutorialMessage("ambush_inventory"_message);
     toggle.interactable = true;
     if (timeInState > PATIENCE) SlowToAHalt();
     if (!toggle.IsOn()) return;
@@ -162,7 +157,7 @@ void AmbushLevel::CastMinerHustleToGiveYourWorkersATemproraryBoost() {
         // The player may have closed the bar again.
         const Object& next = inventory.toggle->IsOn() ? *inventory.itemToButtons.at(BOOST) : inventory.GetObject();
         PointAt(next.Position(), ARROW_DISTANCE);
-        ShowTutorialMessage("ambush_cast"_term);
+        ShowTutorialMessage("ambush_cast"_message);
         if (timeInState > PATIENCE) SlowToAHalt();
     }
     ShowOnlyTheBoost();
@@ -182,7 +177,7 @@ void AmbushLevel::OhNoTheAmbushIsStarting() {
     constexpr float CALM_SECONDS = 6, END = 10;
     if (timeInState > CALM_SECONDS) {
         Inventory().HideInventory();
-        ShowTutorialMessage("ambush_ambush"_term);
+        ShowTutorialMessage("ambush_ambush"_message);
         pauseSpawnGroups = false;
         LookRight();
     }
@@ -195,7 +190,7 @@ void AmbushLevel::GarrisonYourTroops() {
     constexpr float PATIENCE = 2;
     Toggle& garrison = *Hud::instance->garrisonButton;
     LookLeft();
-    ShowTutorialMessage("ambush_garrison"_term);
+    ShowTutorialMessage("ambush_garrison"_message);
     PointAtButton(garrison);
     garrison.interactable = true;
     if (timeInState > PATIENCE) SlowToAHalt();
@@ -210,7 +205,7 @@ void AmbushLevel::GarrisonYourTroops() {
 void AmbushLevel::WaitForArchersToKillTheOpponents() {
     if (Computer().militaryPopulation == 0) {
         SlowToAHalt();
-        ShowTutorialMessage("ambush_survived"_term);
+        ShowTutorialMessage("ambush_survived"_message);
         PointAtButton(*Hud::instance->defendButton);
         EnableAllInteractions();
     }
@@ -239,7 +234,7 @@ void AmbushLevel::Ambush() {
     isInRailsTutorial = false;
     if (Player().gold <= STOCKPILE || Game::instance->winningTeam || hasShownBuildSomeUnitsTip) return;
     hasShownBuildSomeUnitsTip = true;
-    ShowTutorialMessage("ambush_stockpile"_term);
+    ShowTutorialMessage("ambush_stockpile"_message);
     CallAfter("HideTips", TIP_SECONDS, [this] { HideTips(); });
 }
 

@@ -69,8 +69,4 @@ void BuildUnits(Team& side, const std::vector<UnitType>& types) {
     for (const UnitType type : types) side.BuildUnit(type, true);
 }
 
-void CheckMessages(Problems& problems, std::span<const char* const> terms) {
-    for (const char* term : terms) problems.RequireTerm(term);
-}
-
 }  // namespace game::lesson

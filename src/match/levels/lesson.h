@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 
 #include "battle/units/unit_type.h"
 #include "common/prelude.h"
@@ -30,8 +29,6 @@ void MarkAsSeen(const char* seenKey);
 void PlayMusic(const AudioClip* clip, bool loop);
 /// Spawns the units at once; they count against the population.
 void BuildUnits(Team& side, const std::vector<UnitType>& types);
-/// Requires each of the messages' terms.
-void CheckMessages(Problems& problems, std::span<const char* const> terms);
 
 }  // namespace lesson
 

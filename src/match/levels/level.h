@@ -131,8 +131,12 @@ public:
     virtual void UpdateSpawnGroups();
     virtual void UpdateWinCondition();
 
-    /// Shows the term's text in the message box, unless it is the one shown last.
+    /// Shows the term's text in the message box, unless it is the one shown last. With a mouse and keys, the term's
+    /// "_keys" wording is shown instead where there is one.
     void ShowTutorialMessage(const std::string& key);
+    /// Lays out in the box every message that the code names, in each of its wordings, and every tournament match's
+    /// word with its gift of gold.
+    static void CheckMessageBox(Problems& problems, const Object& box);
     void HideTutorialMessage();
     void DelayedHideTutorialMessage();
     void ShowAttackTip();
@@ -167,5 +171,14 @@ private:
     void CheckForStanceTips();
     void ShowTip(const std::string& key, const Component* pointedAt);
 };
+
+/// A term that the code shows in the message box, which the game's check lays out there with its "_keys" wording:
+/// `ShowTutorialMessage("tip_poison"_message)`.
+extern const NeededName::Kind MESSAGE;
+
+template <NameLiteral NAME>
+constexpr const char* operator""_message() {
+    return Needed<MESSAGE, NAME>::Name();
+}
 
 }  // namespace game

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "battle/team/team.h"
+#include "engine/content/problems.h"
 #include "engine/text/translations.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
@@ -7,6 +10,8 @@
 #include "match/hud/hud_inventory.h"
 #include "match/hud/tutorial_arrow.h"
 #include "match/levels/level.h"
+#include "match/levels/level_templates.h"
+#include "match/levels/tournament_level.h"
 #include "platform/host.h"
 
 namespace game {
@@ -37,8 +42,12 @@ bool IsHidingTooLong(const Team& team) {
 }
 
 /// With a mouse and keys, a message may have a wording that names them.
+std::string WithKeys(const std::string& key) {
+    return key + "_keys";
+}
+
 std::string WordingForHost(const std::string& key) {
-    const std::string withKeys = key + "_keys";
+    const std::string withKeys = WithKeys(key);
     return !platform::Host::isTouch && Translations::Has(withKeys) ? withKeys : key;
 }
 
@@ -51,6 +60,8 @@ void SetInteractions(bool areAllowed) {
 }
 
 }  // namespace
+
+const NeededName::Kind MESSAGE{"term", &Translations::Has};
 
 void Level::ShowTutorialMessage(const std::string& key) {
     if (key == currentMessage) return;
@@ -86,19 +97,19 @@ void Level::CheckForStanceTips() {
 }
 
 void Level::ShowAttackTip() {
-    ShowTip("tip_attack"_term, Game::instance->hud->attackButton);
+    ShowTip("tip_attack"_message, Game::instance->hud->attackButton);
 }
 
 void Level::ShowDefendTip() {
-    ShowTip("tip_defend"_term, Game::instance->hud->defendButton);
+    ShowTip("tip_defend"_message, Game::instance->hud->defendButton);
 }
 
 void Level::ShowReinforcementsTip() {
-    ShowTip("tip_reinforcements"_term, nullptr);
+    ShowTip("tip_reinforcements"_message, nullptr);
 }
 
 void Level::ShowPoisonTip() {
-    ShowTutorialMessage("tip_poison"_term);
+    ShowTutorialMessage("tip_poison"_message);
     DelayedHideTutorialMessage();
 }
 
@@ -106,6 +117,21 @@ void Level::ShowTip(const std::string& key, const Component* pointedAt) {
     if (pointedAt) TutorialArrow::instance->PointUpAt(pointedAt->Position(), TIP_ARROW_DISTANCE, TIP_ARROW_SECONDS);
     ShowTutorialMessage(key);
     CallAfter("HideTips", TIP_SECONDS, [this] { HideTips(); });
+}
+
+void Level::CheckMessageBox(Problems& problems, const Object& box) {
+    const Text* message = box.GetComponentInChildren<Text>(Search::ALL);
+    if (!message) return;
+    for (const std::string& key : NeededName::Filed(MESSAGE)) {
+        message->CheckTerm(problems, key);
+        if (Translations::Has(WithKeys(key))) message->CheckTerm(problems, WithKeys(key));
+    }
+    for (const auto& [path, level] : LevelTemplates()) {
+        if (const auto* match = dynamic_cast<const SuperDeathMatchLevel*>(level)) {
+            for (const SuperDeathMatchLevel::GoldGift& gift : match->goldGifts)
+                message->CheckTerm(problems, gift.message);
+        }
+    }
 }
 
 void Level::HideTips() {

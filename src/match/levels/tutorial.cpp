@@ -30,19 +30,6 @@ constexpr int STRIKES_TO_FILL_BAG = 3;
 /// How far short of its target the arrow stops.
 constexpr float AT_SMALL_BUTTON = 0.5f, AT_BUTTON = 1, AT_UNIT = 2;
 
-constexpr std::array MESSAGES{"tutorial_build_miner"_term,
-                              "tutorial_select_miner"_term,
-                              "tutorial_mine_gold"_term,
-                              "tutorial_deselect_miner"_term,
-                              "tutorial_build_zudireduve_1"_term,
-                              "tutorial_build_zudireduve_2"_term,
-                              "tutorial_build_zudireduve_3"_term,
-                              "tutorial_attack"_term,
-                              "tutorial_swipe"_term,
-                              "tutorial_kill_statue"_term,
-                              "tutorial_build_up"_term,
-                              "tutorial_defend_tip"_term};
-
 Button& BuildButton(UnitType type) {
     return *Hud::instance->BuildButton(type);
 }
@@ -96,7 +83,6 @@ void Tutorial::Describe(Schema<Tutorial>& schema) {
 
 void Tutorial::Check(Problems& problems) const {
     Level::Check(problems);
-    CheckMessages(problems, MESSAGES);
     problems.Require(friendlyTeam.startingGold == MINER_GOLD && friendlyTeam.startingUnits.empty(),
                      "the tutorial must start the player with 150 gold and no units");
     problems.Require(enemyTeam.startingGold == 0 && enemyTeam.startingUnits.empty() && enemyTeam.spawnGroups.empty(),
@@ -164,7 +150,7 @@ void Tutorial::Begin() {
 }
 
 void Tutorial::BuildMiner() {
-    ShowTutorialMessage("tutorial_build_miner"_term);
+    ShowTutorialMessage("tutorial_build_miner"_message);
     PointAtButton(BuildButton(MINER));
     if (Player().gold < MINER_GOLD) HideSkip();
     if (!FirstMiner()) return;
@@ -179,7 +165,7 @@ void Tutorial::BuildMiner() {
 
 void Tutorial::SelectMiner() {
     constexpr float SECONDS_TO_ARROW = 7, SCREEN_MARGIN = 1.5f;
-    ShowTutorialMessage("tutorial_select_miner"_term);
+    ShowTutorialMessage("tutorial_select_miner"_message);
     Unit* selected = UserInterface::instance->UnitSelected();
     if (const Unit* miner = FirstMiner(); miner && !selected) {
         if (TimeInStep() > SECONDS_TO_ARROW) PointAt(Vec3(miner->collider2d->Bounds().Center(), 0), AT_UNIT);
@@ -199,7 +185,7 @@ void Tutorial::SelectMiner() {
 }
 
 void Tutorial::MineGold() {
-    ShowTutorialMessage("tutorial_mine_gold"_term);
+    ShowTutorialMessage("tutorial_mine_gold"_message);
     GuideMiner();
     UserInterface& input = *UserInterface::instance;
     if (!input.UnitSelected()) input.SetUnitSelected(minerSelected);
@@ -222,7 +208,7 @@ void Tutorial::GuideMiner() const {
 }
 
 void Tutorial::DeselectMiner() {
-    ShowTutorialMessage("tutorial_deselect_miner"_term);
+    ShowTutorialMessage("tutorial_deselect_miner"_message);
     PointAt(Hud::instance->deselectButton->Position(), AT_SMALL_BUTTON);
     if (UserInterface::instance->UnitSelected()) return;
     Player().gold = FIGHTERS_GOLD;
@@ -233,8 +219,8 @@ void Tutorial::BuildTwoZudireduve() {
     const int onField = Player().NumberOfUnitsOfType(ZUDIREDUVE);
     const int ordered = onField + static_cast<int>(Player().buildQueue.size());
     if (ordered <= FIGHTERS || !Player().buildQueue.empty()) {
-        ShowTutorialMessage(
-            NeededSeries<TERM, "tutorial_build_zudireduve_{}", 1, FIGHTERS + 1>::Name(std::min(ordered, FIGHTERS) + 1));
+        ShowTutorialMessage(NeededSeries<MESSAGE, "tutorial_build_zudireduve_{}", 1, FIGHTERS + 1>::Name(
+            std::min(ordered, FIGHTERS) + 1));
     }
     if (ordered < FIGHTERS) PointAtButton(BuildButton(ZUDIREDUVE));
     AllowBuilding(ZUDIREDUVE, true);
@@ -248,7 +234,7 @@ void Tutorial::BuildTwoZudireduve() {
 void Tutorial::Attack() {
     constexpr float SECONDS_TO_LINE_UP = 6;
     if (TimeInStep() > SECONDS_TO_LINE_UP) {
-        ShowTutorialMessage("tutorial_attack"_term);
+        ShowTutorialMessage("tutorial_attack"_message);
         Toggle& attack = *Hud::instance->attackButton;
         attack.interactable = true;
         PointAtButton(attack);
@@ -263,7 +249,7 @@ void Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle() {
     Object& prompt = *Hud::instance->swipeAnimation;
     if (TimeInStep() > SECONDS_TO_PROMPT) {
         UserInterface::instance->DeselectUnit();
-        ShowTutorialMessage("tutorial_swipe"_term);
+        ShowTutorialMessage("tutorial_swipe"_message);
         prompt.SetActive(true);
     }
     const bool isStatueInView = Computer().statue->X() < Game::CameraX() + Game::ScreenWidth() / 2;
@@ -279,7 +265,7 @@ void Tutorial::SwipeToMoveScreenAndLookAtEnemyCastle() {
 void Tutorial::KillTheStatue() {
     constexpr float SECONDS_TO_LOOK = 5;
     if (TimeInStep() < SECONDS_TO_LOOK) {
-        ShowTutorialMessage("tutorial_kill_statue"_term);
+        ShowTutorialMessage("tutorial_kill_statue"_message);
         FixCameraToPosition(Game::instance->RightEdge() - Game::ScreenWidth() / 2);
         return UserInterface::instance->DeselectUnit();
     }
@@ -292,7 +278,7 @@ void Tutorial::KillTheStatue() {
 void Tutorial::WaitToShowTipForBuildingUnits() {
     constexpr float QUIET_SECONDS = 10;
     if (TimeInStep() <= QUIET_SECONDS || Player().unitsLost <= 1) return;
-    ShowTutorialMessage("tutorial_build_up"_term);
+    ShowTutorialMessage("tutorial_build_up"_message);
     Enter(&Tutorial::HideBolsterArmyMessage);
 }
 
@@ -309,7 +295,7 @@ void Tutorial::TipDefend() {
     const Team& player = Player();
     if (player.unitsLost > BEARABLE_LOSSES && player.stance == Team::Stance::ATTACK &&
         player.militaryPopulation <= SMALL_ARMY) {
-        ShowTutorialMessage("tutorial_defend_tip"_term);
+        ShowTutorialMessage("tutorial_defend_tip"_message);
         AllowStances(false, true, false);
         PointAtButton(*Hud::instance->defendButton);
     }

@@ -36,6 +36,12 @@ void PauseMenu::Describe(Schema<PauseMenu>& schema) {
         .Operation("SoundToggle", &PauseMenu::SoundToggle);
 }
 
+void PauseMenu::Check(Problems& problems) const {
+    if (!question) return;
+    for (const Level::GAME_TYPE type : EnumValues<Level::GAME_TYPE>())
+        question->CheckTerm(problems, WhatGivingUpCosts(type));
+}
+
 void PauseMenu::OnEnable() {
     Time::SetScale(0);
     toggleMusic->SetOnWithoutNotice(SoundSettingsData::IsMusicEnabled());

@@ -8,6 +8,8 @@ namespace game {
 class PauseMenu : public Behaviour {
 public:
     static void Describe(Schema<PauseMenu>& schema);
+    /// Lays out the question of each kind of game.
+    void Check(Problems& problems) const override;
 
     void MusicToggle();
     void SoundToggle();

@@ -1,6 +1,6 @@
 #include "match/panels/start_of_game_scroll.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "battle/sound/sound_manager.h"
 #include "engine/content/problems.h"
@@ -12,15 +12,13 @@
 #include "match/game.h"
 #include "match/levels/level.h"
 #include "match/levels/level_templates.h"
+#include "progress/endless_deads_data.h"
 
 namespace game {
 
 ENGINE_REGISTER(StartOfGameScroll);
 
 namespace {
-
-/// The night that the endless mode's title is checked with: two figures, as after a long run.
-constexpr int WIDEST_NIGHT = 99;
 
 /// The widgets that a row or column lines up, with `shown` active, whether or not it is now.
 std::vector<const Object*> LinedUp(const Object& container, const Object* shown = nullptr,
@@ -73,7 +71,7 @@ void StartOfGameScroll::Check(Problems& problems) const {
 void StartOfGameScroll::CheckLevel(Problems& problems, const Level& level, std::string_view path) const {
     if (level.GetGameType() == Level::GAME_TYPE::ENDLESS_DEADS) {
         title->CheckTexts(problems, "the night's title", [](std::string_view code) {
-            return fmt::format("{} {} {}", Translations::GetIn(code, "Night"_term), WIDEST_NIGHT,
+            return fmt::format("{} {} {}", Translations::GetIn(code, "Night"_term), EndlessDeadsData::WIDEST_NIGHT,
                                Translations::GetIn(code, "Survivors"_term));
         });
     } else {
@@ -126,17 +124,20 @@ void StartOfGameScroll::CheckStory(Problems& problems, const Level& level, std::
         }
         const float top = room.max.y - (room.Size().y - height) * (1 - group->align.y);
         const Box column{{room.min.x, top - height}, {room.max.x, top}};
+        // One text that is too long is one mistake, however many things its writing runs into.
+        std::vector<std::string> overlaps;
         for (const Object* clear : clearOf) {
             if (!clear) continue;
             const Box other = CheckedLayout::RectOf(*clear);
             const float across = std::min(column.max.x, other.max.x) - std::max(column.min.x, other.min.x);
             const float into = std::min(column.max.y, other.max.y) - std::max(column.min.y, other.min.y);
             if (across <= 0 || into <= 0) continue;
-            problems.Add(
-                fmt::format("the {} text of \"{}\" ({}) takes {} lines in {}, and so the writing runs {:.0f} into {}",
-                            Translations::LanguageName(code), level.description, path, lines.lines.size(), story.Path(),
-                            into, clear->Path()));
+            overlaps.push_back(fmt::format("{:.0f} into {}", into, clear->Path()));
         }
+        if (overlaps.empty()) continue;
+        problems.Add(fmt::format("the {} text of \"{}\" ({}) takes {} lines in {}, and so the writing runs {}",
+                                 Translations::LanguageName(code), level.description, path, lines.lines.size(),
+                                 story.Path(), fmt::join(overlaps, " and ")));
     }
 }
 

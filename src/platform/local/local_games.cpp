@@ -30,10 +30,6 @@ const std::string& IdOf(Leaderboard leaderboard) {
     return Settings::Get().gamesService.leaderboards.at(EnumName(leaderboard));
 }
 
-std::string TermOf(Leaderboard leaderboard) {
-    return "leaderboard_" + EnumName(leaderboard);
-}
-
 bool HoldsTimes(Leaderboard leaderboard) {
     return leaderboard != Leaderboard::ENDLESS_NIGHTS;
 }
@@ -72,7 +68,7 @@ void Reply(GamesService::Answer answer, bool succeeded) {
     const Settings::Names ids = Settings::Defaults().gamesService.leaderboards;
     for (const Leaderboard leaderboard : EnumValues<Leaderboard>()) {
         problems.Require(ids.contains(EnumName(leaderboard)), "settings.json lacks " + EnumName(leaderboard));
-        problems.RequireTerm(TermOf(leaderboard));
+        problems.RequireTerm(LeaderboardTerm(leaderboard));
     }
 });
 
@@ -104,7 +100,7 @@ void LocalGames::Authenticate(Answer answer) {
         if (!games->isSignedIn) {
             games->isSignedIn = games->isActive && Settings::Get().gamesService.allowsSignIn;
             HostNotice::Show(
-                Translations::Get(games->isSignedIn ? "games_signed_in"_term : "games_sign_in_failed"_term));
+                Translations::Get(games->isSignedIn ? "games_signed_in"_notice : "games_sign_in_failed"_notice));
         }
         if (answer) answer(games->isSignedIn);
     });
@@ -115,7 +111,7 @@ void LocalGames::ReportProgress(const std::string& achievementId, double progres
     if (!isSignedIn || known == catalogue.end()) return Reply(std::move(answer), false);
     if (progress >= COMPLETED && profile.achievements.insert(achievementId).second) {
         hasChanges = true;
-        HostNotice::Show(Translations::Get("games_unlocked"_term) + Translations::GetOrTerm(known->title));
+        HostNotice::Show(Translations::Get("games_unlocked"_notice) + Translations::GetOrTerm(known->title));
         return Reply(std::move(answer), Save());
     }
     Reply(std::move(answer), true);
@@ -155,7 +151,7 @@ void LocalGames::ShowWhenSignedIn(std::function<void()> show) {
 
 void LocalGames::ShowAchievements() {
     ShowWhenSignedIn([this] {
-        GamesPanel& panel = GamesPanel::Open("achievements"_term);
+        GamesPanel& panel = GamesPanel::Open("achievements"_gamesTitle);
         for (const AchievementText& known : catalogue) {
             panel.AddAchievement(known.title, known.description, profile.achievements.contains(known.id));
         }
@@ -164,7 +160,7 @@ void LocalGames::ShowAchievements() {
 
 void LocalGames::ShowLeaderboards() {
     ShowWhenSignedIn([this] {
-        GamesPanel& panel = GamesPanel::Open("games_leaderboards"_term);
+        GamesPanel& panel = GamesPanel::Open("games_leaderboards"_gamesTitle);
         for (const Leaderboard leaderboard : EnumValues<Leaderboard>()) {
             AddScoreRows(panel, leaderboard, TimeSpan::ALL_TIME, SCORES_IN_OVERVIEW);
         }
@@ -173,19 +169,19 @@ void LocalGames::ShowLeaderboards() {
 
 void LocalGames::ShowLeaderboard(Leaderboard leaderboard, TimeSpan span) {
     ShowWhenSignedIn([this, leaderboard, span] {
-        const char* title = span == TimeSpan::DAILY ? "games_best_today"_term : "games_best_ever"_term;
+        const char* title = span == TimeSpan::DAILY ? "games_best_today"_gamesTitle : "games_best_ever"_gamesTitle;
         AddScoreRows(GamesPanel::Open(title), leaderboard, span, SCORES_KEPT);
     });
 }
 
 void LocalGames::AddScoreRows(GamesPanel& panel, Leaderboard leaderboard, TimeSpan span, int mostRows) {
-    panel.AddHeading(TermOf(leaderboard));
+    panel.AddHeading(LeaderboardTerm(leaderboard));
     int rank = 0;
     for (const Score& score : profile.scores[IdOf(leaderboard)]) {
         if (rank == mostRows || (span == TimeSpan::DAILY && score.day != Today())) continue;
         panel.AddScore(std::to_string(++rank), DateText(score.day), ScoreText(leaderboard, score.value));
     }
-    if (rank == 0) panel.AddScore("", Translations::Get("games_no_scores"_term), "");
+    if (rank == 0) panel.AddScore("", Translations::Get("games_no_scores"_gamesRow), "");
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "engine/content/schema.h"
 #include "engine/content/templates.h"
+#include "engine/text/translations.h"
+#include "platform/games_service.h"
 #include "platform/panels/host_panel.h"
 
 namespace platform {
@@ -18,12 +20,23 @@ Text& TextIn(const Object& row, std::string_view name) {
 
 ENGINE_REGISTER(GamesPanel);
 
+const NeededName::Kind GAMES_TITLE{"term", &Translations::Has}, GAMES_ROW{"term", &Translations::Has};
+
 void GamesPanel::Describe(Schema<GamesPanel>& schema) {
     schema.Field("title", &GamesPanel::title)
         .Field("list", &GamesPanel::list)
         .Field("headingRow", &GamesPanel::headingRow)
         .Field("scoreRow", &GamesPanel::scoreRow)
         .Field("achievementRow", &GamesPanel::achievementRow);
+}
+
+void GamesPanel::Check(Problems& problems) const {
+    if (!title || !headingRow || !scoreRow) return;
+    for (const std::string& term : NeededName::Filed(GAMES_TITLE)) title->CheckTerm(problems, term);
+    for (const Leaderboard leaderboard : EnumValues<Leaderboard>()) {
+        TextIn(*headingRow, "Label").CheckTerm(problems, LeaderboardTerm(leaderboard));
+    }
+    for (const std::string& term : NeededName::Filed(GAMES_ROW)) TextIn(*scoreRow, "Label").CheckTerm(problems, term);
 }
 
 GamesPanel& GamesPanel::Open(const std::string& titleTerm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/needed_name.h"
 #include "engine/ui/text.h"
 
 namespace platform {
@@ -8,6 +9,8 @@ namespace platform {
 class GamesPanel : public engine::Component {
 public:
     static void Describe(engine::Schema<GamesPanel>& schema);
+    /// Lays out each title and row that the code names, and each board's heading.
+    void Check(engine::Problems& problems) const override;
 
     /// Opens it with an empty list.
     static GamesPanel& Open(const std::string& titleTerm);
@@ -20,5 +23,19 @@ private:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Object> list, headingRow, scoreRow, achievementRow;
 };
+
+/// Terms that the code shows as the panel's title, or as the label of a row of scores:
+/// `GamesPanel::Open("achievements"_gamesTitle)`.
+extern const engine::NeededName::Kind GAMES_TITLE, GAMES_ROW;
+
+template <engine::NameLiteral NAME>
+constexpr const char* operator""_gamesTitle() {
+    return engine::Needed<GAMES_TITLE, NAME>::Name();
+}
+
+template <engine::NameLiteral NAME>
+constexpr const char* operator""_gamesRow() {
+    return engine::Needed<GAMES_ROW, NAME>::Name();
+}
 
 }  // namespace platform

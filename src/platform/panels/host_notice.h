@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/content/needed_name.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
@@ -14,6 +15,8 @@ public:
 
     /// Lines take turns. A flood, such as that of a first sign-in, is cut short.
     static void Show(std::string line);
+    /// Lays out each line that the code names, which must leave the line of notice within the screen.
+    void Check(engine::Problems& problems) const override;
 
 protected:
     void OnFrame() override;
@@ -28,5 +31,13 @@ private:
     std::deque<std::string> lines;
     float age = 0;
 };
+
+/// A term that the code shows as a line of notice: `HostNotice::Show(Translations::Get("games_signed_in"_notice))`.
+extern const engine::NeededName::Kind NOTICE;
+
+template <engine::NameLiteral NAME>
+constexpr const char* operator""_notice() {
+    return engine::Needed<NOTICE, NAME>::Name();
+}
 
 }  // namespace platform

@@ -19,6 +19,8 @@ using Data = DailyChest::DailyChestData;
 using State = Data::DAILY_CHEST_STATE;
 using Seconds = std::chrono::duration<double>;
 
+constexpr const char* UNLOCKING_TERM = " until Chest unlocked"_term;
+constexpr const char* WAITING_TERM = " until next Chest available"_term;
 constexpr const char* OPENED_KEY = "hasBeenOpened";
 constexpr const char* STATE_KEY = "currentState";
 constexpr const char* LAST_UNLOCK_KEY = "timeOfLastUnlock";
@@ -46,6 +48,16 @@ Date ReadDate(const char* key) {
     const auto binary = ParseInteger<std::int64_t>(Store::GetString(key));
     const Date date = binary ? FIRST_DATE + Duration(*binary & (UTC_MARK - 1)) : END_OF_DATES;
     return date < END_OF_DATES ? date : LongAgo();
+}
+
+/// A term stands for its own text where a language lacks one.
+std::string TextOrTerm(std::string_view language, std::string_view term) {
+    std::string text = Translations::GetIn(language, term);
+    return text.empty() ? std::string(term) : text;
+}
+
+std::string TimeLeftText(Duration left, std::string_view until, std::string_view language) {
+    return DailyChest::FormatTimeSpan(left, language) + TextOrTerm(language, until);
 }
 
 }  // namespace
@@ -154,21 +166,34 @@ void DailyChest::OnFrame() {
     if (state == State::UNLOCKING) {
         const Duration left = dailyChestData.TimeLeftToUnlock();
         gemCostToSkip->SetText(std::to_string(dailyChestData.GetGemCostToSkip()));
-        ShowTimeLeft(left, " until Chest unlocked"_term);
+        ShowTimeLeft(left, UNLOCKING_TERM);
         unlockTimerBar->fillAmount = Clamp01(static_cast<float>(Seconds(left) / TIME_TO_UNLOCK));
     } else if (state == State::WAITING) {
-        ShowTimeLeft(dailyChestData.TimeLeftToWait(), " until next Chest available"_term);
+        ShowTimeLeft(dailyChestData.TimeLeftToWait(), WAITING_TERM);
     }
 }
 
 void DailyChest::ShowTimeLeft(Duration left, std::string_view until) {
-    timeLeftToWait->SetText(FormatTimeSpan(left) + Translations::GetOrTerm(until));
+    timeLeftToWait->SetText(TimeLeftText(left, until, Translations::LanguageCode()));
 }
 
-std::string DailyChest::FormatTimeSpan(Duration duration) {
+void DailyChest::Check(Problems& problems) const {
+    if (!timeLeftToWait) return;
+    // The hours less a moment, and the last hour's minutes.
+    const std::pair<const char*, Duration> waits[] = {{UNLOCKING_TERM, TIME_TO_UNLOCK - 1min},
+                                                      {WAITING_TERM, TIME_UNTIL_NEXT - 1min},
+                                                      {UNLOCKING_TERM, 59min},
+                                                      {WAITING_TERM, 59min}};
+    for (const auto& [until, left] : waits) {
+        timeLeftToWait->CheckTexts(problems, fmt::format("the longest wait \"{}\"", until),
+                                   [left, until](std::string_view code) { return TimeLeftText(left, until, code); });
+    }
+}
+
+std::string DailyChest::FormatTimeSpan(Duration duration, std::string_view language) {
     const auto hours = duration % std::chrono::days(1) / 1h;
-    if (hours > 0) return fmt::format("{}{}", hours, Translations::GetOrTerm(" Hours"_term));
-    return fmt::format("{}{}", duration % 1h / 1min, Translations::GetOrTerm(" Minutes"_term));
+    if (hours > 0) return fmt::format("{}{}", hours, TextOrTerm(language, " Hours"_term));
+    return fmt::format("{}{}", duration % 1h / 1min, TextOrTerm(language, " Minutes"_term));
 }
 
 }  // namespace game

@@ -53,8 +53,10 @@ public:
     void StartUnlocking() { dailyChestData.StartUnlocking(); }
     void SkipUnlocking() { dailyChestData.SkipUnlocking(); }
     void Collect() { dailyChestData.Collect(); }
-    /// The hours of the day's part of it or, without any, the minutes.
-    static std::string FormatTimeSpan(Duration duration);
+    /// The hours of the day's part of it or, without any, the minutes, in the language of that code.
+    static std::string FormatTimeSpan(Duration duration, std::string_view language);
+    /// Lays out the longest waits, in hours and in minutes.
+    void Check(Problems& problems) const override;
 
 protected:
     void OnStart() override;

@@ -280,6 +280,10 @@ void TournamentData::SkipWaiting() {
     Save();
 }
 
+std::span<const char* const> TournamentData::RoundTerms() {
+    return ROUND_TERMS;
+}
+
 std::string TournamentData::GetTournamentRound() {
     return tier < 0 || tier > FIRST_ROUND ? "" : Translations::Get(ROUND_TERMS[tier]);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 #include "battle/personality_type.h"
 #include "common/prelude.h"
@@ -86,6 +87,8 @@ public:
     static Personality* GetOpponent(int offset = 0);
     /// The translated name of the current round.
     static std::string GetTournamentRound();
+    /// The term of each round's name, for the check of what shows it.
+    static std::span<const char* const> RoundTerms();
     /// The catalogue's entry for a name of `roundLevels`, or none.
     static const LevelData* GetLevelData(std::string_view levelName);
 

@@ -55,7 +55,7 @@ void ThrowBack(const Unit& attacker, Unit& target) {
 }
 
 void ShowBlockedBlow(Unit& unit) {
-    unit.ShowBlockTick("Block"_term);
+    unit.ShowBlockTick("Block"_tick);
     SoundManager::PlayRandomSound(
         "ImpactShield"_sound, unit.Position(),
         {.volume = 0.4f, .onlyIfOnScreen = true, .priority = 253, .group = SoundGroup::DUCK3});

@@ -225,6 +225,14 @@ void ArmoryMenu::UpdateProgressBars(std::string_view justUpgraded) {
     }
 }
 
+void ArmoryMenu::Check(Problems& problems) const {
+    if (!title || !description) return;
+    for (const auto& [shownTitle, shownDescription] : CampaignData::UpgradeTerms()) {
+        title->CheckTerm(problems, shownTitle);
+        description->CheckTerm(problems, shownDescription);
+    }
+}
+
 void ArmoryMenu::SelectUpgrade(const std::string& upgrade) {
     selectedItem = upgrade;
     description->SetTerm(CampaignData::GetUpgradeDescription(upgrade));

@@ -25,6 +25,8 @@ public:
     static inline bool justCameFromMap = false;
 
     static void Describe(Schema<ArmoryMenu>& schema);
+    /// Lays out every upgrade's title and description.
+    void Check(Problems& problems) const override;
     static bool JustCameFromMap() { return justCameFromMap; }
 
     void SelectUpgrade(const std::string& upgrade);

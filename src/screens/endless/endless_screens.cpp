@@ -20,6 +20,15 @@ namespace {
 constexpr const char* HAS_SEEN_INTRO = "hasSeenEndlessDeadsIntroBefore";
 constexpr float TRUMPET_DELAY = 1, MUSIC_DELAY = 3;
 
+std::string CurrentNightText(int night, std::string_view language) {
+    return fmt::format("({} {})", Translations::GetIn(language, "Night"_term), night);
+}
+
+std::string SurvivedText(int nights, std::string_view language) {
+    return fmt::format("{} {} {}!", Translations::GetIn(language, "You have survived for"_term), nights,
+                       Translations::GetIn(language, "nights"_term));
+}
+
 bool IsRunUnderWay() {
     return EndlessDeadsData::_currentDay() != 0;
 }
@@ -59,11 +68,17 @@ void EndlessDeadsMenu::OnEnable() {
     ADHelper::ShowBanner();
 }
 
+void EndlessDeadsMenu::Check(Problems& problems) const {
+    if (!currentDayText) return;
+    currentDayText->CheckTexts(problems, "the night of a run", [](std::string_view code) {
+        return CurrentNightText(EndlessDeadsData::WIDEST_NIGHT, code);
+    });
+}
+
 void EndlessDeadsMenu::OnStart() {
     areYouSure->SetActive(false);
     continueButton->SetActive(IsRunUnderWay());
-    currentDayText->SetText(
-        fmt::format("({} {})", Translations::Get("Night"_term), EndlessDeadsData::_currentDay() + 1));
+    currentDayText->SetText(CurrentNightText(EndlessDeadsData::_currentDay() + 1, Translations::LanguageCode()));
     totalZombiesKilled->SetText(std::to_string(EndlessDeadsData::_totalZombiesKilled()));
     bestDaysSurvived->SetText(std::to_string(EndlessDeadsData::_bestDaysSurvived()));
     if (Store::GetInt(HAS_SEEN_INTRO) == 0) StartNewGame();
@@ -128,9 +143,14 @@ void EndOfDeadsMenu::Describe(Schema<EndOfDeadsMenu>& schema) {
         .Operation("ShowLeaderboard", &EndOfDeadsMenu::ShowLeaderboard);
 }
 
+void EndOfDeadsMenu::Check(Problems& problems) const {
+    if (!endOfDeadText) return;
+    endOfDeadText->CheckTexts(problems, "the nights of a run",
+                              [](std::string_view code) { return SurvivedText(EndlessDeadsData::WIDEST_NIGHT, code); });
+}
+
 void EndOfDeadsMenu::OnStart() {
-    endOfDeadText->SetText(fmt::format("{} {} {}!", Translations::Get("You have survived for"_term),
-                                       EndlessDeadsData::daysSurvivedInLastRun, Translations::Get("nights"_term)));
+    endOfDeadText->SetText(SurvivedText(EndlessDeadsData::daysSurvivedInLastRun, Translations::LanguageCode()));
     CallAfter("StartTrumpet", TRUMPET_DELAY, [this] { trumpet->Play(); });
     CallAfter("StartMusic", MUSIC_DELAY, [this] { music->Play(); });
 }

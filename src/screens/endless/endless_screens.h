@@ -8,6 +8,8 @@ namespace game {
 class EndlessDeadsMenu : public Behaviour {
 public:
     static void Describe(Schema<EndlessDeadsMenu>& schema);
+    /// Lays out the night of a long run.
+    void Check(Problems& problems) const override;
 
     void ContinueButton();
     /// Asks first when a run would be lost.
@@ -49,6 +51,8 @@ private:
 class EndOfDeadsMenu : public Behaviour {
 public:
     static void Describe(Schema<EndOfDeadsMenu>& schema);
+    /// Lays out the nights of a long run.
+    void Check(Problems& problems) const override;
 
     void MainMenuButton();
     void ShowLeaderboard();

@@ -1,5 +1,7 @@
 #include "screens/menus/save_slot.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/schema.h"
 #include "engine/text/translations.h"
 #include "engine/ui/control.h"
@@ -13,6 +15,23 @@ namespace game {
 namespace {
 
 constexpr int EMPTY_SLOT = -1;
+constexpr const char *FINISHED_TERM = "Campaign Finished"_term, *NEW_TERM = "New Campaign"_term,
+                     *CONTINUE_TERM = "Continue Campaign"_term, *LEVEL_TERM = "Level"_term;
+/// The widest that a campaign's clock shows, after a thousand minutes less one.
+constexpr float LONGEST_TIME = 999 * 60 + 59;
+
+std::string ContinueText(std::string_view code, const std::string& time) {
+    return fmt::format("{} ({})", Translations::GetIn(code, CONTINUE_TERM), time);
+}
+
+std::string ProgressText(std::string_view code, int level, int difficulty) {
+    return fmt::format("{} {} ({})", Translations::GetIn(code, LEVEL_TERM), level,
+                       Translations::GetIn(code, CampaignData::DifficultyTerm(difficulty)));
+}
+
+std::string FinishedText(std::string_view code, int difficulty, const std::string& time) {
+    return fmt::format("{} ({})", Translations::GetIn(code, CampaignData::DifficultyTerm(difficulty)), time);
+}
 
 }  // namespace
 
@@ -33,8 +52,25 @@ void SaveSlot::Describe(Schema<SaveSlot>& schema) {
 
 void SaveSlot::Check(Problems& problems) const {
     problems.Require(std::ssize(levelPreviews->Children()) == CampaignData::LAST_LEVEL, "each level needs a picture");
-    for (const char* term : {"Campaign Finished"_term, "New Campaign"_term, "Continue Campaign"_term, "Level"_term}) {
-        problems.RequireTerm(term);
+    for (const char* term : {FINISHED_TERM, NEW_TERM, CONTINUE_TERM, LEVEL_TERM}) problems.RequireTerm(term);
+    // The slots are alike, so the first of a screen's speaks for them, and a slot alone for none.
+    const Object* row = GetObject().Parent();
+    if (!row || row->Children().front() != &GetObject()) return;
+    if (!campaignedFinishedText || !titleText || !currentProgressText) return;
+    // The widest that a slot shows: the last level, on each difficulty, after a long campaign.
+    const std::string time = EndOfGame::FormatTime(LONGEST_TIME);
+    campaignedFinishedText->CheckTerm(problems, FINISHED_TERM);
+    titleText->CheckTerm(problems, NEW_TERM);
+    titleText->CheckTexts(problems, "a campaign's title",
+                          [&time](std::string_view code) { return ContinueText(code, time); });
+    for (int difficulty = CampaignData::NORMAL; difficulty <= CampaignData::INSANE; ++difficulty) {
+        const char* term = CampaignData::DifficultyTerm(difficulty);
+        currentProgressText->CheckTexts(
+            problems, fmt::format("a campaign's progress on \"{}\"", term),
+            [difficulty](std::string_view code) { return ProgressText(code, CampaignData::LAST_LEVEL, difficulty); });
+        currentProgressText->CheckTexts(
+            problems, fmt::format("a finished campaign on \"{}\"", term),
+            [difficulty, &time](std::string_view code) { return FinishedText(code, difficulty, time); });
     }
 }
 
@@ -43,7 +79,8 @@ void SaveSlot::Refresh() {
     const int level = CampaignData::GetSaveSlotProgress(saveIndex);
     const bool isFinished = CampaignData::GetSaveSlotIsFinished(saveIndex);
     const std::string time = EndOfGame::FormatTime(CampaignData::GetSaveSlotTime(saveIndex));
-    const std::string difficulty = CampaignData::DifficultyToString(CampaignData::GetSaveSlotDifficulty(saveIndex));
+    const int difficulty = CampaignData::GetSaveSlotDifficulty(saveIndex);
+    const std::string_view language = Translations::LanguageCode();
     isActiveSaveSlot = isFinished || level != EMPTY_SLOT;
 
     confirmDeletion->SetActive(false);
@@ -53,13 +90,13 @@ void SaveSlot::Refresh() {
     titleText->GetObject().SetActive(!isFinished);
 
     if (isFinished) {
-        campaignedFinishedText->SetTerm("Campaign Finished"_term);
-        currentProgressText->SetText(fmt::format("{} ({})", difficulty, time));
+        campaignedFinishedText->SetTerm(FINISHED_TERM);
+        currentProgressText->SetText(FinishedText(language, difficulty, time));
     } else if (isActiveSaveSlot) {
-        titleText->SetText(fmt::format("{} ({})", Translations::Get("Continue Campaign"_term), time));
-        currentProgressText->SetText(fmt::format("{} {} ({})", Translations::Get("Level"_term), level, difficulty));
+        titleText->SetText(ContinueText(language, time));
+        currentProgressText->SetText(ProgressText(language, level, difficulty));
     } else {
-        titleText->SetTerm("New Campaign"_term);
+        titleText->SetTerm(NEW_TERM);
         currentProgressText->SetText("");
     }
 }

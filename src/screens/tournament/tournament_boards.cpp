@@ -3,6 +3,7 @@
 #include "engine/content/schema.h"
 #include "engine/ui/text.h"
 #include "progress/campaign_data.h"
+#include "progress/catalogue.h"
 #include "progress/tournament/tournament_data.h"
 
 namespace game {
@@ -44,6 +45,15 @@ public:
         schema.Field("difficulty", &ResumeBoard::difficulty).Field("round", &ResumeBoard::round);
     }
 
+    /// Lays out every round's name and every difficulty's.
+    void Check(Problems& problems) const override {
+        if (!difficulty || !round) return;
+        for (const char* term : TournamentData::RoundTerms()) round->CheckTerm(problems, term);
+        for (int shown = CampaignData::NORMAL; shown <= CampaignData::INSANE; ++shown) {
+            difficulty->CheckTerm(problems, CampaignData::DifficultyTerm(shown));
+        }
+    }
+
 protected:
     void OnEnable() override {
         round->SetText(TournamentData::GetTournamentRound());
@@ -61,6 +71,18 @@ public:
         schema.Field("difficulty", &TournamentWinInfo::difficulty)
             .Field("avatar", &TournamentWinInfo::avatar)
             .Field("crownsTotal", &TournamentWinInfo::crownsTotal);
+    }
+
+    /// Lays out every difficulty's name and every avatar's.
+    void Check(Problems& problems) const override {
+        if (!difficulty || !avatar) return;
+        for (int shown = CampaignData::NORMAL; shown <= CampaignData::INSANE; ++shown) {
+            difficulty->CheckTerm(problems, CampaignData::DifficultyTerm(shown));
+        }
+        for (const TournamentData::AvatarData& shown :
+             LoadCatalogue<TournamentData>("TournamentData"_template).avatars) {
+            avatar->CheckTerm(problems, shown.name);
+        }
     }
 
 protected:

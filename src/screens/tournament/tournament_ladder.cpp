@@ -108,12 +108,16 @@ void TournamentLadder::Check(Problems& problems) const {
     CheckTexts(problems);
 }
 
-// The next match's level and opponent, and each entrant's name on every size of card.
+// The next match's level and opponent, the button that goes on, and each entrant's name on every size of card.
 void TournamentLadder::CheckTexts(Problems& problems) const {
     if (!levelTitle || !levelDescription || !opponentName || !opponentDescription) return;
     for (const TournamentData::LevelData& level : LoadCatalogue<TournamentData>("TournamentData"_template).levels) {
         levelTitle->CheckTerm(problems, level.levelTitle);
         levelDescription->CheckTerm(problems, level.levelDescription);
+    }
+    if (continueText) {
+        continueText->CheckTerm(problems, PLAY_TERM);
+        continueText->CheckTerm(problems, CROWN_TERM);
     }
     std::vector<const Text*> names;
     for (const TournamentCard* card : GetComponentsInChildren<TournamentCard>(Search::ALL)) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progress/catalogue.h"
 #include "progress/chests/owed_rewards.h"
 #include "progress/shop/skin_data.h"
 #include "screens/shop/skins/skin_preview.h"
@@ -18,6 +19,7 @@ using LootBoxItem = LootBoxData::LootBoxItem;
 using LootType = LootBoxItem::LootType;
 
 constexpr float CONVERSION_DELAY = 1, CONVERTED_ALPHA = 0.7f;
+constexpr const char* GEMS_TERM = "shop_gems"_term;
 
 }  // namespace
 
@@ -49,6 +51,19 @@ void ChestItemCard::Init(const LootBoxItem& reward, int place) {
     ShowReward(reward);
 }
 
+void ChestItemCard::Check(Problems& problems) const {
+    // The cards of a chest are alike, so the first speaks for them, and a card alone for none.
+    const Object* row = GetObject().Parent();
+    if (!title || !row || row->Children().front() != &GetObject()) return;
+    title->CheckTerm(problems, GEMS_TERM);
+    for (const ShopData::ItemData& entry : LoadCatalogue<ShopData>("ShopData"_template).items) {
+        title->CheckTerm(problems, entry.title);
+    }
+    for (const Object* asset : Templates::InFolder("Skins")) {
+        if (const auto* skin = asset->GetComponent<Brindak::Skin>()) title->CheckTerm(problems, skin->title);
+    }
+}
+
 void ChestItemCard::ShowReward(const LootBoxItem& reward) {
     if (reward.lootType == LootType::SKIN) {
         title->SetTerm(reward.skin->title);
@@ -60,7 +75,7 @@ void ChestItemCard::ShowReward(const LootBoxItem& reward) {
         amount->SetText("1");
         skinOrItemPanel->SetActive(true);
     } else {
-        title->SetTerm("shop_gems"_term);
+        title->SetTerm(GEMS_TERM);
         ShowGems(reward.amount);
     }
 }

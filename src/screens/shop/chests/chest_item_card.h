@@ -8,6 +8,8 @@ namespace game {
 class ChestItemCard : public Behaviour {
 public:
     static void Describe(Schema<ChestItemCard>& schema);
+    /// Lays out the title of every reward that a chest can hold.
+    void Check(Problems& problems) const override;
 
     std::optional<LootBoxData::LootBoxItem> item;
     int index = 0;

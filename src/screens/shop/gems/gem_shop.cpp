@@ -31,6 +31,12 @@ bool MustWait(int secondsSince5AdsAgo) {
     return secondsSince5AdsAgo >= 0 && secondsSince5AdsAgo <= HOUR;
 }
 
+std::string WatchAdText(int secondsSince5AdsAgo, std::string_view language) {
+    return MustWait(secondsSince5AdsAgo) ? Translations::GetIn(language, "Next ad available in"_term) + " " +
+                                               GemShop::FormatTime(HOUR - secondsSince5AdsAgo, language)
+                                         : Translations::GetIn(language, "Watch An Ad To Earn Gems"_term);
+}
+
 /// Empty when there is none.
 std::string MerchandiseLink() {
     const RemoteTuningVariables* tuning = RemoteTuningVariables::instance;
@@ -60,16 +66,27 @@ void GemShop::OnStart() {
     watchAdCard->SetActive(RewardedVideo::IsReady());
 }
 
-void GemShop::OnFrame() {
-    const int seconds = GetSecondsSince5AdsAgo();
-    watchAdText->SetText(MustWait(seconds)
-                             ? Translations::Get("Next ad available in"_term) + " " + FormatTime(HOUR - seconds)
-                             : Translations::Get("Watch An Ad To Earn Gems"_term));
+void GemShop::Check(Problems& problems) const {
+    if (!watchAdText) return;
+    // The offer, and the longest wait in minutes and in seconds.
+    const std::pair<int, const char*> shown[] = {{HOUR + 1, "the offer of a video"},
+                                                 {1, "the longest wait for a video, in minutes"},
+                                                 {HOUR - MINUTE + 1, "the longest wait for a video, in seconds"}};
+    for (const auto& [seconds, what] : shown) {
+        watchAdText->CheckTexts(problems, what,
+                                [seconds](std::string_view code) { return WatchAdText(seconds, code); });
+    }
 }
 
-std::string GemShop::FormatTime(int seconds) {
-    if (seconds >= MINUTE) return fmt::format("{} {}", seconds / MINUTE, Translations::Get("minutes"_term));
-    return fmt::format("{} {}", seconds, Translations::Get("seconds"_term));
+void GemShop::OnFrame() {
+    watchAdText->SetText(WatchAdText(GetSecondsSince5AdsAgo(), Translations::LanguageCode()));
+}
+
+std::string GemShop::FormatTime(int seconds, std::string_view language) {
+    if (seconds >= MINUTE) {
+        return fmt::format("{} {}", seconds / MINUTE, Translations::GetIn(language, "minutes"_term));
+    }
+    return fmt::format("{} {}", seconds, Translations::GetIn(language, "seconds"_term));
 }
 
 int GemShop::GetSecondsSince5AdsAgo() {
@@ -116,6 +133,10 @@ void PurchaseGemsCard::Describe(Schema<PurchaseGemsCard>& schema) {
         .Field("ItemImage", &PurchaseGemsCard::ItemImage)
         .Field("gemStore", &PurchaseGemsCard::gemStore)
         .Operation("Purchase", &PurchaseGemsCard::Purchase);
+}
+
+void PurchaseGemsCard::Check(Problems& problems) const {
+    if (transactionName) transactionName->CheckTerm(problems, title);
 }
 
 void PurchaseGemsCard::OnStart() {

@@ -8,6 +8,8 @@ namespace game {
 class GemShop : public Behaviour {
 public:
     static void Describe(Schema<GemShop>& schema);
+    /// Lays out the offer of a video, and the longest waits for the next.
+    void Check(Problems& problems) const override;
 
     Ref<Object> watchAdCard;
     Ref<Text> watchAdText;
@@ -20,8 +22,8 @@ public:
     /// Negative when the clock has been set back.
     static int GetSecondsSince5AdsAgo();
     static void StoreAdWatchTime();
-    /// Whole minutes, or seconds below one minute.
-    static std::string FormatTime(int seconds);
+    /// Whole minutes, or seconds below one minute, in the language of that code.
+    static std::string FormatTime(int seconds, std::string_view language);
 
 protected:
     void OnEnable() override;
@@ -33,6 +35,8 @@ protected:
 class PurchaseGemsCard : public Behaviour {
 public:
     static void Describe(Schema<PurchaseGemsCard>& schema);
+    /// Lays out its title where the purchase names it.
+    void Check(Problems& problems) const override;
 
     std::string sku, title;
     const Sprite* itemSprite = nullptr;

@@ -60,6 +60,12 @@ void SkinShop::Describe(Schema<SkinShop>& schema) {
         .Operation("BackButton", &SkinShop::BackButton);
 }
 
+void SkinShop::Check(Problems& problems) const {
+    if (!selectedUnitTitle) return;
+    for (const SkinableUnit unit : units) selectedUnitTitle->CheckTerm(problems, EnumName(unit));
+    selectedUnitTitle->CheckTerm(problems, EnumName(selectedUnitToSkin));
+}
+
 void SkinShop::OnEnable() {
     const auto displays = GetComponentsInChildren<UnitSkinDisplay>(Search::ALL);
     for (std::size_t i = 0; i < units.size(); ++i) {

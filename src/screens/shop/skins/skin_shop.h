@@ -35,6 +35,8 @@ public:
                                       SkinableUnit::VORIDADA, SkinableUnit::RAZEREVA};
 
     static void Describe(Schema<SkinShop>& schema);
+    /// Lays out the name of each kind that it shows.
+    void Check(Problems& problems) const override;
 
     /// The kind that the tab opens with.
     SkinableUnit selectedUnitToSkin = SkinableUnit::MINER;
