@@ -224,7 +224,9 @@ private:
                 MergeRect(base[key], value);
             } else if (IsComponentKey(key)) {
                 TakeOverBaseType(base, key);
-                if (isNoting) {
+                // The file being read, when nothing that it changes came from elsewhere, has nothing to note.
+                const bool gives = !giver.place.is_null() || (giver.params && !giver.params->empty());
+                if (isNoting && (gives || MemberOf(MemberOf(&base, ORIGINS), key))) {
                     // First, since a new member may move the others.
                     Json& origin = base[ORIGINS][key];
                     const Json* before = MemberOf(&base, key);
