@@ -6,6 +6,7 @@
 #include <list>
 #include <set>
 
+#include "engine/content/problems.h"
 #include "engine/core/paths.h"
 
 namespace engine {
@@ -35,6 +36,15 @@ const Json& ParsedOnce(const std::string& file) {
     return found != files.end() ? found->second : files.emplace(file, ParseContentFile(file)).first->second;
 }
 
+std::string JoinPath(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "/" + name;
+}
+
+std::string NameOf(const Json& object) {
+    const auto found = object.find("name");
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
 bool IsComponentKey(const std::string& key) {
     return (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) || TypeInfo::Find(key);
 }
@@ -60,27 +70,84 @@ void Substitute(Json& json, const Json& params) {
     json = text;
 }
 
-Json* FindDescendant(Json& object, const Json& name) {
-    std::vector<Json*> queue{&object};
+/// The nearest descendant so named, and its path below the object.
+std::pair<Json*, std::string> FindDescendant(Json& object, const Json& name) {
+    std::vector<std::pair<Json*, std::string>> queue{{&object, ""}};
     for (std::size_t i = 0; i < queue.size(); ++i) {
-        if (!queue[i]->contains("children")) continue;
-        for (Json& child : (*queue[i])["children"]) {
-            if (child.value("name", Json()) == name) return &child;
-            queue.push_back(&child);
+        if (!queue[i].first->contains("children")) continue;
+        for (Json& child : (*queue[i].first)["children"]) {
+            std::string path = JoinPath(queue[i].second, NameOf(child));
+            if (child.value("name", Json()) == name) return {&child, std::move(path)};
+            queue.emplace_back(&child, std::move(path));
         }
     }
-    return nullptr;
+    return {nullptr, ""};
 }
 
-/// Works "extends", "params" and "with" out of an object's JSON.
+// What the content check keeps of an expansion, under keys that no file can give.
+constexpr std::string_view ORIGINS = "(origins)", EXTENDS = "(extends)";
+
+const Json* MemberOf(const Json* record, std::string_view key) {
+    if (!record || !record->is_object()) return nullptr;
+    const auto found = record->find(key);
+    return found != record->end() ? &*found : nullptr;
+}
+
+/// During the content check, the file whose object is being merged: the place that it names, the object as written
+/// there, before its params, and the place that gave each param. A place is null for the file being read.
+struct Giver {
+    Json place;
+    const Json* written = nullptr;
+    const Json* params = nullptr;
+
+    /// The place that gave `given`, written here as `raw`, to the object at `path` below the root: this file's, or
+    /// that of the file that gave the param that `raw` is; null when neither.
+    Json PlaceOf(const Json* raw, const Json& given, const std::string& path) const {
+        if (!raw) return Json();
+        const Json* from = *raw == given ? &place : nullptr;
+        if (!from && raw->is_string() && raw->get_ref<const std::string&>().starts_with('$'))
+            from = MemberOf(params, raw->get_ref<const std::string&>().substr(1));
+        if (!from || !from->is_string()) return Json();
+        return path.empty() ? *from : Json(from->get<std::string>() + "/" + path);
+    }
+};
+
+// Notes in `origin` the place that gave each part of `patch`, which merge_patch lays over `value`.
+void Attribute(Json& origin, const Json& value, const Json& patch, const Json* raw, const Giver& giver,
+               const std::string& path) {
+    if (!patch.is_object()) {
+        origin = giver.PlaceOf(raw, patch, path);
+        return;
+    }
+    if (!value.is_object()) {
+        origin = Json::object();
+    } else if (!origin.is_object()) {
+        const Json whole = origin;
+        origin = Json::object();
+        if (!whole.is_null())
+            for (const auto& [key, ignored] : value.items()) origin[key] = whole;
+    }
+    for (const auto& [key, part] : patch.items()) {
+        if (!part.is_null()) {
+            const Json* before = MemberOf(&value, key);
+            Attribute(origin[key], before ? *before : Json(), part, MemberOf(raw, key), giver, path);
+        }
+        if (origin[key].is_null()) origin.erase(key);
+    }
+}
+
+/// Works "extends", "params" and "with" out of an object's JSON. During the content check it also notes which file
+/// gave each field, and which templates each object extends.
 class Expander {
 public:
-    explicit Expander(std::string fileName) : file(std::move(fileName)) {}
+    explicit Expander(std::string fileName) : file(std::move(fileName)), isNoting(Problems::IsChecking()) {}
 
-    Json Template(std::string_view path, const Json& with) {
+    /// `given`: the place that gave each param of `with`, where it is known.
+    Json Template(std::string_view path, const Json& with, const Json& given = Json()) {
         if (!Blueprint::TemplateExists(path)) Fail(fmt::format("there is no template \"{}\"", path));
         if (++depth > DEEPEST_EXTENSION) Fail(fmt::format("\"{}\" extends itself", path));
-        Json object = ParsedOnce(TemplateFile(path));
+        const Json& written = ParsedOnce(TemplateFile(path));
+        Json object = written;
         RequireObject(object);
 
         Json params = object.value("params", Json::object());
@@ -95,35 +162,77 @@ public:
         }
         if (!object.contains("name")) object["name"] = path.substr(path.rfind('/') + 1);
 
-        Json expanded = Expand(object);
+        Json places = Json::object();
+        const Giver giver = Giving(path, object, written, params, with, given, places);
+        Json expanded = Expand(object, giver, "");
         --depth;
         return expanded;
     }
 
-    Json Expand(const Json& object) {
+    Json Expand(const Json& object) { return Expand(object, Giver{}, ""); }
+
+private:
+    /// A param that `with` does not give has its value from the template itself.
+    Giver Giving(std::string_view path, const Json& object, const Json& written, const Json& params, const Json& with,
+                 const Json& given, Json& places) const {
+        Giver giver{Json(), &written, &places};
+        if (!isNoting) return giver;
+        if (TemplateFile(path) != file) giver.place = TemplateFile(path) + ": " + NameOf(object);
+        for (const auto& [name, ignored] : params.items()) {
+            const Json* from = with.contains(name) ? MemberOf(&given, name) : &giver.place;
+            if (from && !from->is_null()) places[name] = *from;
+        }
+        return giver;
+    }
+
+    /// `path`: of the object below the root of the giver's file.
+    Json Expand(const Json& object, const Giver& giver, const std::string& path) {
         RequireObject(object);
         Json result = Json::object();
         if (object.contains("extends")) {
             const std::string base = object["extends"];
             TheCache().extended.insert(base);
-            result = Template(base, object.value("with", Json::object()));
+            const Json with = object.value("with", Json::object());
+            Json given = Json::object();
+            for (const auto& [name, value] : with.items()) {
+                if (!isNoting) break;
+                const Json place = giver.PlaceOf(MemberOf(MemberOf(giver.written, "with"), name), value, path);
+                if (!place.is_null()) given[name] = place;
+            }
+            result = Template(base, with, given);
+            if (isNoting) {
+                Json chain = Json::array({base});
+                if (const Json* further = MemberOf(&result, EXTENDS))
+                    chain.insert(chain.end(), further->begin(), further->end());
+                result[EXTENDS] = std::move(chain);
+            }
         }
-        Merge(result, object);
+        Merge(result, object, giver, path);
         return result;
     }
 
-private:
-    void Merge(Json& base, const Json& changes) {
+    void Merge(Json& base, const Json& changes, const Giver& giver, const std::string& path) {
         for (const auto& [key, value] : changes.items()) {
             if (key == "extends" || (key == "with" && changes.contains("extends"))) continue;
             if (key == "children") {
-                if (!value.is_null()) MergeChildren(base, value);
+                if (!value.is_null())
+                    MergeChildren(base, value, {giver.place, MemberOf(giver.written, key), giver.params}, path);
             } else if (value.is_null()) {
                 base.erase(key);
+                if (base.contains(ORIGINS)) base[ORIGINS].erase(key);
             } else if (key == "rect") {
                 MergeRect(base[key], value);
             } else if (IsComponentKey(key)) {
                 TakeOverBaseType(base, key);
+                // The file being read, when nothing that it changes came from elsewhere, has nothing to note.
+                const bool gives = !giver.place.is_null() || (giver.params && !giver.params->empty());
+                if (isNoting && (gives || MemberOf(MemberOf(&base, ORIGINS), key))) {
+                    // First, since a new member may move the others.
+                    Json& origin = base[ORIGINS][key];
+                    const Json* before = MemberOf(&base, key);
+                    Attribute(origin, before ? *before : Json(), value, MemberOf(giver.written, key), giver, path);
+                    if (origin.is_null()) base[ORIGINS].erase(key);
+                }
                 base[key].merge_patch(value);
             } else {
                 base[key] = value;
@@ -140,30 +249,40 @@ private:
         rect.merge_patch(changes);
     }
 
-    /// Renames an inherited component of a base type, keeping its place among the others.
+    /// Renames an inherited component of a base type, keeping its place among the others, and its origins.
     static void TakeOverBaseType(Json& object, const std::string& typeName) {
         const TypeInfo* type = TypeInfo::Find(typeName);
         if (!type || object.contains(typeName)) return;
-        Json renamed = Json::object();
-        for (auto& [key, value] : object.items()) {
-            const TypeInfo* inherited = IsComponentKey(key) ? TypeInfo::Find(key) : nullptr;
-            renamed[inherited && type->IsKindOf(*inherited) ? typeName : key] = std::move(value);
-        }
-        object = std::move(renamed);
+        const auto rename = [type, &typeName](Json& record) {
+            Json renamed = Json::object();
+            for (auto& [key, value] : record.items()) {
+                const TypeInfo* inherited = IsComponentKey(key) ? TypeInfo::Find(key) : nullptr;
+                renamed[inherited && type->IsKindOf(*inherited) ? typeName : key] = std::move(value);
+            }
+            record = std::move(renamed);
+        };
+        rename(object);
+        if (object.contains(ORIGINS)) rename(object[ORIGINS]);
     }
 
-    void MergeChildren(Json& base, const Json& children) {
+    void MergeChildren(Json& base, const Json& children, const Giver& giver, const std::string& path) {
         if (!children.is_array()) Fail("\"children\" must be a list");
         Json added = Json::array();
-        for (const Json& child : children) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const Json& child = children[i];
             RequireObject(child);
-            Json* inherited = child.contains("name") ? FindDescendant(base, child["name"]) : nullptr;
+            const Json* written = giver.written && giver.written->is_array() && i < giver.written->size()
+                                      ? &(*giver.written)[i]
+                                      : nullptr;
+            const Giver childGiver{giver.place, written, giver.params};
+            const auto [inherited, below] =
+                child.contains("name") ? FindDescendant(base, child["name"]) : std::pair<Json*, std::string>();
             if (!inherited) {
-                added.push_back(Expand(child));
+                added.push_back(Expand(child, childGiver, JoinPath(path, NameOf(child))));
             } else if (child.contains("extends")) {
-                *inherited = Expand(child);
+                *inherited = Expand(child, childGiver, JoinPath(path, below));
             } else {
-                Merge(*inherited, child);
+                Merge(*inherited, child, childGiver, JoinPath(path, below));
             }
         }
         for (Json& child : added) base["children"].push_back(std::move(child));
@@ -176,6 +295,7 @@ private:
     [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(file + ": " + problem); }
 
     std::string file;
+    bool isNoting;
     int depth = 0;
 };
 
@@ -234,8 +354,11 @@ Blueprint ToBlueprint(const Json& json, const std::string& file) {
         } else if (IsComponentKey(key)) {
             const TypeInfo* type = TypeInfo::Find(key);
             if (!type || !type->create) value.Fail("there is no such component type");
-            blueprint.components.push_back({type, value.Raw()});
-        } else if (key != "name" && key != "remove") {
+            const Json* origins = MemberOf(MemberOf(&json, ORIGINS), key);
+            blueprint.components.push_back({type, value.Raw(), origins ? *origins : Json()});
+        } else if (key == EXTENDS) {
+            blueprint.extends = value.Raw().get<std::vector<std::string>>();
+        } else if (key != "name" && key != "remove" && key != ORIGINS) {
             value.Fail("an object has no such field");
         }
     });

@@ -11,6 +11,10 @@ struct Blueprint {
     struct Part {
         const TypeInfo* type;
         Json fields;
+        /// During the content check, the place of the file that gave each field, where another file than this
+        /// blueprint's gave it as written there: "templates/Effects/_Brief.json: _Brief", or a record of such places
+        /// for the members of a record that files merged. Null for what this blueprint's file gave.
+        Json origins;
     };
 
     std::string file;
@@ -22,6 +26,8 @@ struct Blueprint {
     std::optional<RectTransform> rect;
     std::vector<Part> components;
     std::vector<Blueprint> children;
+    /// During the content check, the templates that this object extends, the nearest first.
+    std::vector<std::string> extends;
 
     /// These throw `ContentError`. A scene's objects are the children of a nameless root.
     static const Blueprint& OfTemplate(std::string_view path);

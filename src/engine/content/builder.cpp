@@ -69,17 +69,18 @@ void Builder::ReadFields(Object& object, const Object* original, bool isPart) {
         Component& component = *object.components[i];
         void* target = part.type->fromComponent(&component);
         const std::size_t mistakes = Problems::MistakesNoted();
-        Value(part.fields, context).ForEachMember([&](const std::string& key, const Value& value) {
-            try {
-                if (key == "enabled") {
-                    Read(value, component.isEnabled);
-                } else {
-                    part.type->ReadField(target, key, value);
+        Value(part.fields, context, part.origins.is_null() ? nullptr : &part.origins)
+            .ForEachMember([&](const std::string& key, const Value& value) {
+                try {
+                    if (key == "enabled") {
+                        Read(value, component.isEnabled);
+                    } else {
+                        part.type->ReadField(target, key, value);
+                    }
+                } catch (const ContentError& mistake) {
+                    if (!Problems::NoteMistake(mistake)) throw;
                 }
-            } catch (const ContentError& mistake) {
-                if (!Problems::NoteMistake(mistake)) throw;
-            }
-        });
+            });
         if (Problems::MistakesNoted() != mistakes) Problems::LeaveOutRulesOf(component);
     }
     for (Object* child : object.children) ReadFields(*child, original, isPart);
@@ -129,6 +130,11 @@ std::string Builder::TypeName(const Component& component) {
         if (object.components[i].get() == &component) return object.blueprint->components[i].type->name;
     }
     return "A component";
+}
+
+std::span<const std::string> Builder::TemplatesExtended(const Object& object) {
+    if (!object.blueprint) return {};
+    return object.blueprint->extends;
 }
 
 Object* Templates::Find(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/content/value.h"
 
@@ -25,6 +26,8 @@ public:
 
     /// The name under which the component's type is registered.
     static std::string TypeName(const Component& component);
+    /// During the content check, the templates that the object extends, the nearest first.
+    static std::span<const std::string> TemplatesExtended(const Object& object);
 
 private:
     static std::unique_ptr<Object> Build(const Blueprint& blueprint, const Object* original);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -40,6 +41,14 @@ bool IsFollowOn(const std::exception& error) {
     return dynamic_cast<const FollowOnError*>(&error) != nullptr;
 }
 
+// A line of a mistake that a file inherits carries, after this, the file that showed it, until the lines are joined.
+constexpr char SHOWN_IN = '\x1f';
+
+std::string LineOf(const std::exception& error) {
+    const auto* inherited = dynamic_cast<const InheritedError*>(&error);
+    return inherited ? fmt::format("{}{}{}", error.what(), SHOWN_IN, inherited->shownIn) : error.what();
+}
+
 const NeededName::Kind TERM_OR_NONE{"term", &IsTerm};
 const NeededName::Kind SOUND_GROUP_OR_NONE{"sound group", &IsSoundGroupOrNone};
 
@@ -52,7 +61,7 @@ void CheckEach(const Value& value, const NeededName::Kind& kind, std::vector<std
     try {
         value.Fail(fmt::format("there is no {} \"{}\"", kind.noun, value.As<std::string>()));
     } catch (const ContentError& error) {
-        lines.emplace_back(error.what());
+        lines.push_back(LineOf(error));
     }
 }
 
@@ -68,7 +77,7 @@ void Collect(std::vector<std::string>& lines, const Work& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        if (!IsFollowOn(error)) lines.emplace_back(error.what());
+        if (!IsFollowOn(error)) lines.push_back(LineOf(error));
     }
 }
 
@@ -148,6 +157,126 @@ void JoinPlacesOfMissingNames(std::vector<std::string>& lines) {
     lines = std::move(joined);
 }
 
+// The text with each whole path `path`, as a problem names objects, in the object tree of `path`'s root, given as
+// `root`.
+std::string RenamePath(std::string_view text, std::string_view path, std::string_view root) {
+    constexpr std::string_view BEFORE = " \"(", AFTER = "/ \"),:";
+    std::string renamed;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(path); at != text.npos; at = text.find(path, at + 1)) {
+        const std::size_t end = at + path.size();
+        if (at < from || (at > 0 && BEFORE.find(text[at - 1]) == BEFORE.npos) ||
+            (end < text.size() && AFTER.find(text[end]) == AFTER.npos))
+            continue;
+        renamed.append(text.substr(from, at - from)).append(root);
+        from = end;
+    }
+    return renamed.append(text.substr(from));
+}
+
+/// Where one line shows: the files, other than the one that it names, that extend that one and show the mistake.
+struct Showing {
+    std::vector<std::string> files;
+    bool isOwn = false;
+};
+
+void AddFile(std::vector<std::string>& files, const std::string& file) {
+    if (std::ranges::find(files, file) == files.end()) files.push_back(file);
+}
+
+std::string SayShowing(const Showing& showing) {
+    const std::vector<std::string>& files = showing.files;
+    if (files.empty()) return "";
+    const std::size_t shown = std::min(files.size(), PLACES_SHOWN);
+    return fmt::format(", {}in {} {} that extend{} it: {}{}", showing.isOwn ? "and " : "", files.size(),
+                       files.size() == 1 ? "file" : "files", files.size() == 1 ? "s" : "",
+                       fmt::join(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(shown), "; "),
+                       files.size() > shown ? fmt::format(" and {} more", files.size() - shown) : "");
+}
+
+// A mistake that templates inherit is one mistake: one line, which names the file that holds it where that can be
+// known, and counts the files that extend it and show it. A field names the file that gave it, so its lines are
+// alike; a component's rule that fails where the object extends a template goes to the line of that template, and
+// to that of the nearest base that all of them extend when the base, only a part of others, is not checked alone.
+void JoinRepeatsOfInherited(std::vector<std::string>& lines, const std::map<std::size_t, Problems::RuleLine>& rules) {
+    const std::size_t count = lines.size();
+    std::vector<std::string> files(count);
+    std::vector<bool> isOwn(count, true);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t mark = lines[i].find(SHOWN_IN);
+        if (mark == std::string::npos) continue;
+        files[i] = lines[i].substr(mark + 1);
+        lines[i].resize(mark);
+        isOwn[i] = false;
+    }
+    std::map<std::string_view, std::size_t> firstOf;
+    for (std::size_t i = 0; i < count; ++i) firstOf.try_emplace(lines[i], i);
+
+    std::vector<std::size_t> into(count);
+    std::iota(into.begin(), into.end(), 0);
+    for (const auto& [i, rule] : rules) {
+        for (const auto& [base, line] : rule.inBases) {
+            const auto found = firstOf.find(line);
+            if (found == firstOf.end() || found->second == i) continue;
+            into[i] = found->second;
+            files[i] = rule.shownIn;
+            break;
+        }
+    }
+    std::map<std::string, std::vector<std::size_t>> inUnchecked;
+    for (const auto& [i, rule] : rules) {
+        if (into[i] != i) continue;
+        for (const auto& [base, line] : rule.inBases) {
+            if (Blueprint::IsBase(base) && Blueprint::IsExtended(base)) inUnchecked[line].push_back(i);
+        }
+    }
+    std::map<std::string, std::vector<std::size_t>> chosen;
+    for (const auto& [i, rule] : rules) {
+        if (into[i] != i) continue;
+        const std::vector<std::size_t>* best = nullptr;
+        const std::string* bestLine = nullptr;
+        for (const auto& [base, line] : rule.inBases) {
+            const auto found = inUnchecked.find(line);
+            if (found == inUnchecked.end() || (best && found->second.size() <= best->size())) continue;
+            best = &found->second;
+            bestLine = &found->first;
+        }
+        if (best && best->size() > 1) chosen[*bestLine].push_back(i);
+    }
+    for (auto& [line, members] : chosen) {
+        if (members.size() < 2) continue;
+        for (const std::size_t i : members) {
+            into[i] = members.front();
+            files[i] = rules.at(i).shownIn;
+        }
+        lines[members.front()] = line;
+        isOwn[members.front()] = false;
+    }
+
+    std::map<std::string, Showing> showing;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t root = i;
+        while (into[root] != root) root = into[root];
+        const auto [entry, isNew] = showing.try_emplace(lines[root]);
+        if (isNew) order.push_back(root);
+        if (root == i && isOwn[i]) entry->second.isOwn = true;
+        if (!files[i].empty()) AddFile(entry->second.files, files[i]);
+    }
+    // A name missing elsewhere as well is one line of its places, each the file that holds it.
+    std::map<std::pair<std::string, std::string>, std::size_t> missing;
+    for (const std::size_t i : order) {
+        if (const auto name = ReadMissingName(lines[i])) ++missing[{name->noun, name->name}];
+    }
+    std::vector<std::string> joined;
+    for (const std::size_t i : order) {
+        const auto name = ReadMissingName(lines[i]);
+        const bool isJoined = name && missing.at({name->noun, name->name}) > 1;
+        joined.push_back(isJoined ? lines[i] : lines[i] + SayShowing(showing.at(lines[i])));
+    }
+    lines = std::move(joined);
+}
+
 }  // namespace
 
 void Problems::Add(std::string_view problem) {
@@ -204,9 +333,13 @@ void Problems::CheckNotEmpty(const Value& value) {
 
 bool Problems::NoteMistake(const ContentError& mistake) {
     if (!current || (isReadingPart && dynamic_cast<const UnknownNameError*>(&mistake))) return false;
-    if (!IsFollowOn(mistake)) current->lines.emplace_back(mistake.what());
+    if (!IsFollowOn(mistake)) current->lines.push_back(LineOf(mistake));
     ++current->mistakesNoted;
     return true;
+}
+
+bool Problems::IsChecking() {
+    return current != nullptr;
 }
 
 std::size_t Problems::MistakesNoted() {
@@ -243,21 +376,51 @@ void Problems::CheckObject(const Object& object, const std::string& file) {
     const bool isReadWell = !IsMisread(object);
     for (const auto& component : object.Components()) {
         if (!isReadWell) break;
-        where = fmt::format("{}: {}: {}", file, object.Path(), Builder::TypeName(*component));
+        const std::string type = Builder::TypeName(*component);
+        where = fmt::format("{}: {}: {}", file, object.Path(), type);
+        const std::size_t first = lines.size();
         try {
             component->Check(*this);
         } catch (const std::exception& error) {
             if (IsFollowOn(error)) {
                 continue;
             } else if (SaysWhere(error.what())) {
-                lines.emplace_back(error.what());
+                lines.push_back(LineOf(error));
             } else {
                 Add(error.what());
             }
         }
+        NoteRuleLines(object, file, type, first);
     }
     where.clear();
     for (const Object* child : object.Children()) CheckObject(*child, file);
+}
+
+void Problems::NoteRuleLines(const Object& object, const std::string& file, const std::string& type,
+                             std::size_t first) {
+    const std::string prefix = where + ": ";
+    const std::string path = object.Path();
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        if (!lines[i].starts_with(prefix)) continue;
+        const std::string_view problem = std::string_view(lines[i]).substr(prefix.size());
+        RuleLine rule{file, {}};
+        for (const Object* around = &object; around; around = around->Parent()) {
+            const std::string aroundPath = around->Path();
+            if (aroundPath.empty() || !path.starts_with(aroundPath)) continue;
+            const std::string below = path.substr(std::min(path.size(), aroundPath.size() + 1));
+            for (const std::string& base : Builder::TemplatesExtended(*around)) {
+                try {
+                    const std::string root = Blueprint::OfTemplate(base).name;
+                    rule.inBases.emplace_back(base, fmt::format("templates/{}.json: {}: {}: {}", base,
+                                                                below.empty() ? root : root + "/" + below, type,
+                                                                RenamePath(problem, aroundPath, root)));
+                } catch (const ContentError&) {
+                    // A base that cannot be made alone says nothing of the line.
+                }
+            }
+        }
+        if (!rule.inBases.empty()) ruleLines.emplace(i, std::move(rule));
+    }
 }
 
 bool Problems::IsMisread(const Object& object) const {
@@ -317,8 +480,7 @@ std::vector<std::string> Problems::FindAll() {
     Collect(lines, [&] { NeededName::CheckAll(problems); });
 
     current = nullptr;
-    std::set<std::string> seen;
-    std::erase_if(lines, [&seen](const std::string& line) { return !seen.insert(line).second; });
+    JoinRepeatsOfInherited(lines, problems.ruleLines);
     JoinPlacesOfMissingNames(lines);
     return lines;
 }

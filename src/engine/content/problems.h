@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ public:
     /// template which is only a part of others cannot find: each of those checks the name in its own place.
     static bool NoteMistake(const ContentError& mistake);
     static std::size_t MistakesNoted();
+    static bool IsChecking();
     /// For a component whose fields were misread, whose own rules would only repeat the mistake.
     static void LeaveOutRulesOf(const Component& component);
     /// Throws `ContentError` for a component that cannot do what it is asked, for want of a field. When the content
@@ -68,6 +70,13 @@ public:
         bool wasPart;
     };
 
+    /// A line of a component's own rule: the file that showed it, and the line that each template which its object, or
+    /// one around it, extends would give for the same mistake, the nearest first.
+    struct RuleLine {
+        std::string shownIn;
+        std::vector<std::pair<std::string, std::string>> inBases;
+    };
+
     /// Loads all content and returns what is wrong with it, one line for each problem.
     static std::vector<std::string> FindAll();
     /// Adds a check that belongs to no component. Call it from the initialiser of a static.
@@ -80,6 +89,8 @@ private:
     /// Before the object goes, so that no later component at the same address counts as misread.
     void Forget(const class Object& object);
     void ResolveLater();
+    /// Notes, for each line that the rules of one component added from `first` on, what templates it extends would say.
+    void NoteRuleLines(const class Object& object, const std::string& file, const std::string& type, std::size_t first);
 
     struct Later {
         std::string name, problem;
@@ -89,6 +100,7 @@ private:
 
     std::string where;
     std::vector<std::string> lines;
+    std::map<std::size_t, RuleLine> ruleLines;
     std::vector<Later> later;
     std::set<const Component*> misread;
     std::size_t mistakesNoted = 0;

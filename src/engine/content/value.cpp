@@ -16,6 +16,12 @@ namespace engine {
 
 Value::Value(const Json& child, const Value& outer, std::string_view key, std::size_t index)
     : json(&child), context(outer.context), trail(outer.trail) {
+    if (outer.origin && outer.origin->is_string()) {
+        origin = outer.origin;
+    } else if (outer.origin && outer.origin->is_object() && !key.empty()) {
+        const auto found = outer.origin->find(key);
+        origin = found != outer.origin->end() ? &*found : nullptr;
+    }
     if (key.empty()) {
         trail += "[" + std::to_string(index) + "]";
     } else {
@@ -90,7 +96,8 @@ Object& Value::NamedObject() const {
         found = FindNearby(*context, [&first](const Object& object) { return object.name == first; });
     }
     if (found && slash != path.npos) found = found->Find(path.substr(slash + 1));
-    if (!found) throw UnknownNameError(fmt::format("{}: there is no object \"{}\"", Where(), path));
+    // An object is looked up around the object being read, so its mistake is of that place.
+    if (!found) throw UnknownNameError(fmt::format("{}: there is no object \"{}\"", Where(true), path));
     return *found;
 }
 
@@ -102,13 +109,20 @@ int Value::NameIndex(const std::vector<std::string>& names) const {
     Fail(fmt::format("\"{}\" is none of {}", name, fmt::join(names, ", ")));
 }
 
-std::string Value::Where() const {
+const std::string* Value::GivenElsewhere() const {
+    return origin && origin->is_string() ? origin->get_ptr<const std::string*>() : nullptr;
+}
+
+std::string Value::Where(bool here) const {
+    if (const std::string* given = GivenElsewhere(); given && !here)
+        return trail.empty() ? *given : *given + ": " + trail;
     std::string where(context->file);
     if (context->owner) where += ": " + context->owner->Path();
     return trail.empty() ? where : where + ": " + trail;
 }
 
 void Value::Fail(std::string_view problem) const {
+    if (GivenElsewhere()) throw InheritedError(fmt::format("{}: {}", Where(), problem), context->file);
     throw ContentError(fmt::format("{}: {}", Where(), problem));
 }
 

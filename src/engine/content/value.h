@@ -24,6 +24,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A mistake, found during the content check, in a field that one file gives and another inherits: the message names
+/// the file that gives it, and `shownIn` the one being read.
+class InheritedError : public ContentError {
+public:
+    InheritedError(const std::string& problem, std::string_view shownIn) : ContentError(problem), shownIn(shownIn) {}
+
+    std::string shownIn;
+};
+
 /// What is being read: for messages, and for finding the objects that a value names.
 struct ReadContext {
     std::string_view file;
@@ -37,7 +46,9 @@ struct ReadContext {
 /// It refers to the value that it came from, so it must not outlive that.
 class Value {
 public:
-    Value(const Json& json, const ReadContext& context) : json(&json), context(&context) {}
+    /// `origins`, if any, tells which parts came from another file than the one being read (see `Blueprint::Part`).
+    Value(const Json& json, const ReadContext& context, const Json* origins = nullptr)
+        : json(&json), context(&context), origin(origins) {}
 
     bool IsNull() const;
     bool IsBool() const;
@@ -69,10 +80,14 @@ public:
 
 private:
     Value(const Json& child, const Value& outer, std::string_view key, std::size_t index);
-    std::string Where() const;
+    /// `here`: the place in the file being read, even for a value that another file gives.
+    std::string Where(bool here = false) const;
+    const std::string* GivenElsewhere() const;
 
     const Json* json;
     const ReadContext* context;
+    /// Who gave this value, when not the file being read: a place, or a record of places for its members.
+    const Json* origin = nullptr;
     /// The last few steps that led here.
     std::string trail;
 };
