@@ -142,6 +142,17 @@ void Personality::Say(const Lines& lines) {
     text->SetTerm(CosmeticRandom().Pick(lines));
 }
 
+void Personality::CheckLinesIn(Problems& problems, const Text& shown,
+                               std::initializer_list<Lines Personality::*> kinds) {
+    for (const Object* asset : Templates::InFolder("Personalities")) {
+        const auto* persona = asset->GetComponent<Personality>();
+        if (!persona) continue;
+        for (const Lines Personality::*kind : kinds) {
+            for (const std::string& line : persona->*kind) shown.CheckTerm(problems, line);
+        }
+    }
+}
+
 void Personality::ShowPortraitAmong(const Object& portraits) const {
     for (Object* portrait : portraits.Children())
         portrait->SetActive(LowerCase(portrait->name) == LowerCase(EnumName(type)));
@@ -206,15 +217,9 @@ void PersonalityMessage::Describe(Schema<PersonalityMessage>& schema) {
 void PersonalityMessage::CheckLines(Problems& problems, const Object& bubble) {
     const Text* line = bubble.GetComponentInChildren<Text>(Search::ALL);
     if (!line) return;
-    for (const Object* asset : Templates::InFolder("Personalities")) {
-        const auto* persona = asset->GetComponent<Personality>();
-        if (!persona) continue;
-        for (const Personality::Lines* lines :
-             {&persona->startOfBattle, &persona->whenUsingGlobalSpells, &persona->aiHasAdvantage,
-              &persona->aiHasJustLostAFairBitOfStatueHealth}) {
-            for (const std::string& said : *lines) line->CheckTerm(problems, said);
-        }
-    }
+    Personality::CheckLinesIn(problems, *line,
+                              {&Personality::startOfBattle, &Personality::whenUsingGlobalSpells,
+                               &Personality::aiHasAdvantage, &Personality::aiHasJustLostAFairBitOfStatueHealth});
 }
 
 void PersonalityMessage::OnEnable() {

@@ -56,6 +56,9 @@ public:
     /// Shows one of the lines in the speech bubble.
     void Say(const Lines& lines);
 
+    /// For the content check: lays every persona's lines of the given kinds out in `shown`.
+    static void CheckLinesIn(Problems& problems, const Text& shown, std::initializer_list<Lines Personality::*> kinds);
+
     /// Of the children of `portraits`, leaves only those named after this persona's type.
     void ShowPortraitAmong(const Object& portraits) const;
     void UpdateUserControl();

@@ -1,8 +1,11 @@
 #include "progress/achievements_data.h"
 
+#include <ranges>
+
 #include "common/prelude.h"
 #include "common/text_forms.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 #include "platform/settings.h"
 #include "progress/popups/achievement_popup.h"
 #include "progress/record.h"
@@ -31,6 +34,14 @@ void AchievementsData::InitAchievementDescriptions() {
         const std::string& name = EnumName(type);
         const std::string id = fmt::format("{}{:03}", prefix, static_cast<int>(type));
         achievements[name] = {type, name + "_TITLE", name + "_DESCRIPTION", id};
+    }
+}
+
+void AchievementsData::CheckShownIn(Problems& problems, const Text& title, const Text& description) {
+    InitAchievementDescriptions();
+    for (const Achievement& entry : achievements | std::views::values) {
+        title.CheckTerm(problems, entry.name);
+        description.CheckTerm(problems, entry.description);
     }
 }
 

@@ -5,6 +5,11 @@
 
 #include "engine/core/enum_names.h"
 
+namespace engine {
+class Problems;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 /// The achievements, and which of them the player has unlocked.
@@ -32,6 +37,8 @@ public:
     static inline std::map<std::string, Achievement, std::less<>> achievements;
 
     static void InitAchievementDescriptions();
+    /// For the content check: lays every achievement's title and description out where a card or popup shows them.
+    static void CheckShownIn(engine::Problems& problems, const engine::Text& title, const engine::Text& description);
     static void Load();
     static void Save();
     /// Takes the name of a kind.

@@ -18,12 +18,7 @@ void DefeatMenu::Describe(Schema<DefeatMenu>& schema) {
 void DefeatMenu::Check(Problems& problems) const {
     if (!description) return;
     for (const auto& [path, level] : LevelTemplates()) description->CheckTerm(problems, level->tip);
-    for (const Object* asset : Templates::InFolder("Personalities")) {
-        const auto* persona = asset->GetComponent<Personality>();
-        for (const std::string& line : persona ? persona->aiWon : Personality::Lines()) {
-            description->CheckTerm(problems, line);
-        }
-    }
+    Personality::CheckLinesIn(problems, *description, {&Personality::aiWon});
 }
 
 void DefeatMenu::OnEnable() {

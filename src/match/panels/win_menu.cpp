@@ -41,12 +41,7 @@ void WinMenu::ShowProfileOf(const Personality* persona) {
 void WinMenu::Check(Problems& problems) const {
     if (!winMessageText) return;
     for (const auto& [path, level] : LevelTemplates()) winMessageText->CheckTerm(problems, level->winMessage);
-    for (const Object* asset : Templates::InFolder("Personalities")) {
-        const auto* persona = asset->GetComponent<Personality>();
-        for (const std::string& line : persona ? persona->aiLost : Personality::Lines()) {
-            winMessageText->CheckTerm(problems, line);
-        }
-    }
+    Personality::CheckLinesIn(problems, *winMessageText, {&Personality::aiLost});
     // As many as a long night's fighting brings.
     winMessageText->CheckTexts(problems, "a night's kills", [](std::string_view code) {
         return fmt::format("{} {}\n{} {}", 999, Translations::GetIn(code, "deads_killed_this_night"_term), 99999,

@@ -57,12 +57,7 @@ void AchievementPopup::ShowAchievement() {
 }
 
 void AchievementPopup::Check(Problems& problems) const {
-    if (!title || !description) return;
-    AchievementsData::InitAchievementDescriptions();
-    for (const auto& entry : AchievementsData::achievements | std::views::values) {
-        title->CheckTerm(problems, entry.name);
-        description->CheckTerm(problems, entry.description);
-    }
+    if (title && description) AchievementsData::CheckShownIn(problems, *title, *description);
 }
 
 void AchievementPopup::FinishShowingAchievement() {

@@ -1,7 +1,5 @@
 #include "screens/menus/achievements_menu.h"
 
-#include <ranges>
-
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
@@ -35,12 +33,7 @@ void AchievementCard::Show(const std::string& achievement) {
 }
 
 void AchievementCard::Check(Problems& problems) const {
-    if (!title || !description) return;
-    AchievementsData::InitAchievementDescriptions();
-    for (const auto& entry : AchievementsData::achievements | std::views::values) {
-        title->CheckTerm(problems, entry.name);
-        description->CheckTerm(problems, entry.description);
-    }
+    if (title && description) AchievementsData::CheckShownIn(problems, *title, *description);
 }
 
 void AchievementsMenu::Describe(Schema<AchievementsMenu>& schema) {
