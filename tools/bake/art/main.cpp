@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     }
     try {
         bake::WriteAtlas(RasteriseAll(bake::ReadSheet(argv[1], argv[3])), argv[2]);
+    } catch (const bake::FaultySheet& faults) {
+        for (const std::string& line : faults.lines) std::cerr << line << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << '\n';
         return 1;
