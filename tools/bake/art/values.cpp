@@ -184,8 +184,9 @@ Fault PathFault(std::string_view data) {
             i > 0 ? scanner.SkipSeparator() : scanner.SkipSpace();
             if (command == 'A' || command == 'a') {
                 if (i == 3 || i == 4) {
-                    if (!scanner.Take('0') && !scanner.Take('1'))
+                    if (!scanner.Take('0') && !scanner.Take('1')) {
                         return fault("a flag 0 or 1 is wanted at " + scanner.Here());
+                    }
                     continue;
                 }
             }
@@ -258,7 +259,7 @@ bool IsLengthList(std::string_view text, bool nonNegative = false) {
         if (!first) scanner.SkipSeparator();
         first = false;
         const std::size_t start = scanner.at;
-        while (!scanner.AtEnd() && !IsSpace(scanner.Next()) && scanner.Next() != ',') scanner.Take(scanner.Next());
+        while (!scanner.AtEnd() && !IsSpace(scanner.Next()) && scanner.Next() != ',') ++scanner.at;
         const std::string_view length = text.substr(start, scanner.at - start);
         if (!IsLength(length) || (nonNegative && length.starts_with('-'))) return false;
         scanner.SkipSpace();
@@ -268,156 +269,26 @@ bool IsLengthList(std::string_view text, bool nonNegative = false) {
 
 // Colours -----------------------------------------------------------------------------------------------------------
 
-constexpr std::string_view NAMED_COLOURS[] = {"aliceblue",
-                                              "antiquewhite",
-                                              "aqua",
-                                              "aquamarine",
-                                              "azure",
-                                              "beige",
-                                              "bisque",
-                                              "black",
-                                              "blanchedalmond",
-                                              "blue",
-                                              "blueviolet",
-                                              "brown",
-                                              "burlywood",
-                                              "cadetblue",
-                                              "chartreuse",
-                                              "chocolate",
-                                              "coral",
-                                              "cornflowerblue",
-                                              "cornsilk",
-                                              "crimson",
-                                              "cyan",
-                                              "darkblue",
-                                              "darkcyan",
-                                              "darkgoldenrod",
-                                              "darkgray",
-                                              "darkgreen",
-                                              "darkgrey",
-                                              "darkkhaki",
-                                              "darkmagenta",
-                                              "darkolivegreen",
-                                              "darkorange",
-                                              "darkorchid",
-                                              "darkred",
-                                              "darksalmon",
-                                              "darkseagreen",
-                                              "darkslateblue",
-                                              "darkslategray",
-                                              "darkslategrey",
-                                              "darkturquoise",
-                                              "darkviolet",
-                                              "deeppink",
-                                              "deepskyblue",
-                                              "dimgray",
-                                              "dimgrey",
-                                              "dodgerblue",
-                                              "firebrick",
-                                              "floralwhite",
-                                              "forestgreen",
-                                              "fuchsia",
-                                              "gainsboro",
-                                              "ghostwhite",
-                                              "gold",
-                                              "goldenrod",
-                                              "gray",
-                                              "green",
-                                              "greenyellow",
-                                              "grey",
-                                              "honeydew",
-                                              "hotpink",
-                                              "indianred",
-                                              "indigo",
-                                              "ivory",
-                                              "khaki",
-                                              "lavender",
-                                              "lavenderblush",
-                                              "lawngreen",
-                                              "lemonchiffon",
-                                              "lightblue",
-                                              "lightcoral",
-                                              "lightcyan",
-                                              "lightgoldenrodyellow",
-                                              "lightgray",
-                                              "lightgreen",
-                                              "lightgrey",
-                                              "lightpink",
-                                              "lightsalmon",
-                                              "lightseagreen",
-                                              "lightskyblue",
-                                              "lightslategray",
-                                              "lightslategrey",
-                                              "lightsteelblue",
-                                              "lightyellow",
-                                              "lime",
-                                              "limegreen",
-                                              "linen",
-                                              "magenta",
-                                              "maroon",
-                                              "mediumaquamarine",
-                                              "mediumblue",
-                                              "mediumorchid",
-                                              "mediumpurple",
-                                              "mediumseagreen",
-                                              "mediumslateblue",
-                                              "mediumspringgreen",
-                                              "mediumturquoise",
-                                              "mediumvioletred",
-                                              "midnightblue",
-                                              "mintcream",
-                                              "mistyrose",
-                                              "moccasin",
-                                              "navajowhite",
-                                              "navy",
-                                              "oldlace",
-                                              "olive",
-                                              "olivedrab",
-                                              "orange",
-                                              "orangered",
-                                              "orchid",
-                                              "palegoldenrod",
-                                              "palegreen",
-                                              "paleturquoise",
-                                              "palevioletred",
-                                              "papayawhip",
-                                              "peachpuff",
-                                              "peru",
-                                              "pink",
-                                              "plum",
-                                              "powderblue",
-                                              "purple",
-                                              "rebeccapurple",
-                                              "red",
-                                              "rosybrown",
-                                              "royalblue",
-                                              "saddlebrown",
-                                              "salmon",
-                                              "sandybrown",
-                                              "seagreen",
-                                              "seashell",
-                                              "sienna",
-                                              "silver",
-                                              "skyblue",
-                                              "slateblue",
-                                              "slategray",
-                                              "slategrey",
-                                              "snow",
-                                              "springgreen",
-                                              "steelblue",
-                                              "tan",
-                                              "teal",
-                                              "thistle",
-                                              "tomato",
-                                              "transparent",
-                                              "turquoise",
-                                              "violet",
-                                              "wheat",
-                                              "white",
-                                              "whitesmoke",
-                                              "yellow",
-                                              "yellowgreen",
-                                              "currentcolor"};
+/// The colours that CSS names, and currentColor, each between spaces.
+constexpr std::string_view NAMED_COLOURS =
+    " "
+    "aliceblue antiquewhite aqua aquamarine azure beige bisque black blanchedalmond blue blueviolet "
+    "brown burlywood cadetblue chartreuse chocolate coral cornflowerblue cornsilk crimson cyan darkblue "
+    "darkcyan darkgoldenrod darkgray darkgreen darkgrey darkkhaki darkmagenta darkolivegreen darkorange "
+    "darkorchid darkred darksalmon darkseagreen darkslateblue darkslategray darkslategrey darkturquoise "
+    "darkviolet deeppink deepskyblue dimgray dimgrey dodgerblue firebrick floralwhite forestgreen "
+    "fuchsia gainsboro ghostwhite gold goldenrod gray green greenyellow grey honeydew hotpink indianred "
+    "indigo ivory khaki lavender lavenderblush lawngreen lemonchiffon lightblue lightcoral lightcyan "
+    "lightgoldenrodyellow lightgray lightgreen lightgrey lightpink lightsalmon lightseagreen "
+    "lightskyblue lightslategray lightslategrey lightsteelblue lightyellow lime limegreen linen magenta "
+    "maroon mediumaquamarine mediumblue mediumorchid mediumpurple mediumseagreen mediumslateblue "
+    "mediumspringgreen mediumturquoise mediumvioletred midnightblue mintcream mistyrose moccasin "
+    "navajowhite navy oldlace olive olivedrab orange orangered orchid palegoldenrod palegreen "
+    "paleturquoise palevioletred papayawhip peachpuff peru pink plum powderblue purple rebeccapurple red "
+    "rosybrown royalblue saddlebrown salmon sandybrown seagreen seashell sienna silver skyblue slateblue "
+    "slategray slategrey snow springgreen steelblue tan teal thistle tomato transparent turquoise violet "
+    "wheat white whitesmoke yellow yellowgreen "
+    "currentcolor ";
 
 /// The arguments of `rgb()` or `hsl()`: three, and an alpha, parted all by commas or all by spaces with a slash
 /// before the alpha. Each is a number or a percentage, and with `hue` the first may be an angle.
@@ -455,7 +326,10 @@ bool IsColour(std::string_view text) {
         return hexadecimal && (digits.size() == 3 || digits.size() == 4 || digits.size() == 6 || digits.size() == 8);
     }
     const std::string lower = LowerCase(text);
-    if (std::ranges::find(NAMED_COLOURS, lower) != std::end(NAMED_COLOURS)) return true;
+    if (!lower.empty() && lower.find(' ') == std::string::npos &&
+        NAMED_COLOURS.find(' ' + lower + ' ') != std::string_view::npos) {
+        return true;
+    }
     for (const std::string_view function : {"rgb(", "rgba(", "hsl(", "hsla("}) {
         if (lower.starts_with(function) && lower.ends_with(')')) {
             return IsColourArguments(
@@ -521,7 +395,7 @@ bool IsFilterFunction(const std::string& name, std::string_view argument) {
 
 /// `none`, or references to filters and filter functions, one after another.
 Fault FilterFault(std::string_view text) {
-    if (text == "none") return std::nullopt;
+    if (LowerCase(text) == "none") return std::nullopt;
     while (!text.empty()) {
         const auto open = text.find('(');
         const auto close = open == std::string_view::npos ? open : ClosingBracket(text, open);
@@ -530,8 +404,9 @@ Fault FilterFault(std::string_view text) {
         const std::string_view argument = Trimmed(text.substr(open + 1, close - open - 1));
         if (name == "url") {
             std::string_view rest;
-            if (!TakeReference(text.substr(0, close + 1), rest))
+            if (!TakeReference(text.substr(0, close + 1), rest)) {
                 return NotA("none or a list of url(#id) and filter functions");
+            }
         } else if (!IsFilterFunction(name, argument)) {
             return NotA("none or a list of url(#id) and filter functions",
                         "\"" + std::string(text.substr(0, close + 1)) + "\" is not one");
@@ -614,7 +489,10 @@ enum class Kind {
     NUMBERS,
     WHOLE_NUMBER,
     VIEW_BOX,
+    /// One of the words, as written.
     WORD,
+    /// One of the words, in any case, as CSS reads them.
+    KEYWORD,
 };
 
 struct Grammar {
@@ -641,25 +519,25 @@ const std::map<std::string_view, Grammar> PROPERTIES = {
     {"stroke-dashoffset", {Kind::LENGTH}},
     {"stroke-dasharray", {Kind::DASHES}},
     {"stroke-miterlimit", {Kind::NUMBER}},
-    {"stroke-linecap", {Kind::WORD, {"butt", "round", "square"}}},
-    {"stroke-linejoin", {Kind::WORD, {"miter", "miter-clip", "round", "bevel", "arcs"}}},
-    {"fill-rule", {Kind::WORD, {"nonzero", "evenodd"}}},
-    {"clip-rule", {Kind::WORD, {"nonzero", "evenodd"}}},
+    {"stroke-linecap", {Kind::KEYWORD, {"butt", "round", "square"}}},
+    {"stroke-linejoin", {Kind::KEYWORD, {"miter", "miter-clip", "round", "bevel", "arcs"}}},
+    {"fill-rule", {Kind::KEYWORD, {"nonzero", "evenodd"}}},
+    {"clip-rule", {Kind::KEYWORD, {"nonzero", "evenodd"}}},
     {"clip-path", {Kind::REFERENCE}},
     {"mask", {Kind::REFERENCE}},
     {"marker-start", {Kind::REFERENCE}},
     {"marker-mid", {Kind::REFERENCE}},
     {"marker-end", {Kind::REFERENCE}},
     {"filter", {Kind::FILTER}},
-    {"visibility", {Kind::WORD, {"visible", "hidden", "collapse"}}},
-    {"color-interpolation", {Kind::WORD, {"auto", "sRGB", "linearRGB"}}},
-    {"color-interpolation-filters", {Kind::WORD, {"auto", "sRGB", "linearRGB"}}},
+    {"visibility", {Kind::KEYWORD, {"visible", "hidden", "collapse"}}},
+    {"color-interpolation", {Kind::KEYWORD, {"auto", "sRGB", "linearRGB"}}},
+    {"color-interpolation-filters", {Kind::KEYWORD, {"auto", "sRGB", "linearRGB"}}},
     {"font-size", {Kind::FONT_SIZE}},
     {"font-weight",
-     {Kind::WORD,
+     {Kind::KEYWORD,
       {"normal", "bold", "bolder", "lighter", "100", "200", "300", "400", "500", "600", "700", "800", "900"}}},
-    {"font-style", {Kind::WORD, {"normal", "italic", "oblique"}}},
-    {"text-anchor", {Kind::WORD, {"start", "middle", "end"}}},
+    {"font-style", {Kind::KEYWORD, {"normal", "italic", "oblique"}}},
+    {"text-anchor", {Kind::KEYWORD, {"start", "middle", "end"}}},
     {"letter-spacing", {Kind::LENGTH_OR_AUTO, {"normal"}}},
     {"word-spacing", {Kind::LENGTH_OR_AUTO, {"normal"}}},
 };
@@ -752,6 +630,9 @@ const Grammar* AttributeGrammar(std::string_view element, std::string_view attri
         if (const Grammar* grammar = Find(primitive->second, attribute)) return grammar;
     }
     if (element.starts_with("fe") && (attribute == "type" || attribute == "values")) return nullptr;
+    // Text may place each of its letters.
+    static const Grammar PLACES{Kind::LENGTHS};
+    if ((element == "text" || element == "tspan") && (attribute == "x" || attribute == "y")) return &PLACES;
     if (const Grammar* grammar = Find(ATTRIBUTES, attribute)) return grammar;
     return Find(PROPERTIES, attribute);
 }
@@ -764,9 +645,14 @@ std::string Listed(const Words& words) {
     return listed;
 }
 
-Fault ValueFault(const Grammar& grammar, std::string_view value) {
+/// Whether `word` is one of `words`, in any case.
+bool IsKeyword(std::string_view word, const Words& words) {
+    return std::ranges::any_of(words, [&](std::string_view each) { return LowerCase(each) == LowerCase(word); });
+}
+
+Fault ValueFault(const Grammar& grammar, std::string_view value, bool property) {
     const std::string_view trimmed = Trimmed(value);
-    if (trimmed == "inherit" && grammar.kind != Kind::PATH && grammar.kind != Kind::LINK) return std::nullopt;
+    if (property && LowerCase(trimmed) == "inherit") return std::nullopt;
     switch (grammar.kind) {
         case Kind::PATH: return PathFault(value);
         case Kind::POINTS: return NumbersFault(value, 0, SIZE_MAX, "a list of points x,y", true);
@@ -786,22 +672,22 @@ Fault ValueFault(const Grammar& grammar, std::string_view value) {
         case Kind::SIZE:
             return IsLength(trimmed) && !trimmed.starts_with('-') ? std::nullopt : NotA("a length of at least 0");
         case Kind::LENGTH_OR_AUTO:
-            if (IsOneOf(trimmed, grammar.words) || IsLength(trimmed)) return std::nullopt;
+            if (IsKeyword(trimmed, grammar.words) || IsLength(trimmed)) return std::nullopt;
             return NotA("a length or " + Listed(grammar.words));
         case Kind::LENGTHS: return IsLengthList(trimmed) ? std::nullopt : NotA("a list of lengths");
         case Kind::DASHES:
-            if (trimmed == "none") return std::nullopt;
+            if (LowerCase(trimmed) == "none") return std::nullopt;
             return IsLengthList(trimmed, true) ? std::nullopt : NotA("none or a list of lengths of at least 0");
         case Kind::FONT_SIZE: {
             static const Words SIZES = {"xx-small", "x-small",  "small",  "medium", "large",
                                         "x-large",  "xx-large", "larger", "smaller"};
-            if (IsOneOf(trimmed, SIZES) || IsLength(trimmed)) return std::nullopt;
+            if (IsKeyword(trimmed, SIZES) || IsLength(trimmed)) return std::nullopt;
             return NotA("a length");
         }
         case Kind::TRANSFORM: return TransformFault(value);
         case Kind::FILTER: return FilterFault(trimmed);
         case Kind::REFERENCE: {
-            if (trimmed == "none") return std::nullopt;
+            if (LowerCase(trimmed) == "none") return std::nullopt;
             std::string_view rest;
             return TakeReference(trimmed, rest) && Trimmed(rest).empty() ? std::nullopt
                                                                          : NotA("none or a reference url(#id)");
@@ -815,9 +701,8 @@ Fault ValueFault(const Grammar& grammar, std::string_view value) {
             return !digits.empty() && std::ranges::all_of(digits, IsDigit) ? std::nullopt : NotA("a whole number");
         }
         case Kind::VIEW_BOX: return NumbersFault(value, 4, 4, "four numbers x y width height");
-        case Kind::WORD:
-            if (IsOneOf(trimmed, grammar.words)) return std::nullopt;
-            return NotA(Listed(grammar.words));
+        case Kind::WORD: return IsOneOf(trimmed, grammar.words) ? std::nullopt : NotA(Listed(grammar.words));
+        case Kind::KEYWORD: return IsKeyword(trimmed, grammar.words) ? std::nullopt : NotA(Listed(grammar.words));
     }
     return std::nullopt;
 }
@@ -840,7 +725,7 @@ void CheckDeclarations(std::string_view declarations, const std::string& where, 
         std::string_view value = Trimmed(declaration.substr(colon + 1));
         if (LowerCase(value).ends_with("!important")) value = Trimmed(value.substr(0, value.size() - 10));
         if (const Grammar* grammar = Find(PROPERTIES, name)) {
-            if (const Fault fault = ValueFault(*grammar, value)) {
+            if (const Fault fault = ValueFault(*grammar, value, true)) {
                 faults.push_back(where + name + ": " + Shown(value) + *fault);
             }
         }
@@ -902,15 +787,13 @@ Fault RelationFault(const xmlNode* element, std::string_view name, std::string_v
              before = xmlPreviousElementSibling(const_cast<xmlNode*>(before))) {
             if (Attribute(before, "result") == input) return std::nullopt;
         }
-        return ": no primitive before it has the result \"" + std::string(input) +
-               "\", nor is it a source such as "
-               "SourceGraphic";
+        return " is neither a source such as SourceGraphic nor the result of a primitive before it";
     }
     if (elementName == "feColorMatrix" && name == "values") {
         const std::string type = Attribute(element, "type").value_or("matrix");
         const std::size_t wanted = type == "matrix" ? 20 : type == "luminanceToAlpha" ? 0 : 1;
         const auto numbers = NumberList(value);
-        if (numbers && numbers->size() != wanted && !(wanted == 0 && numbers->empty())) {
+        if (numbers && numbers->size() != wanted) {
             return " is not " + std::to_string(wanted) + (wanted == 1 ? " number" : " numbers") + " for the type " +
                    type;
         }
@@ -934,7 +817,7 @@ void CheckElement(const xmlNode* element, std::vector<std::string>& faults) {
         if (name == "style") {
             CheckDeclarations(value, where + "style: ", faults);
         } else if (const Grammar* grammar = AttributeGrammar(elementName, name)) {
-            if (const Fault fault = ValueFault(*grammar, value)) {
+            if (const Fault fault = ValueFault(*grammar, value, grammar == Find(PROPERTIES, name))) {
                 faults.push_back(where + name + ": " + Shown(value) + *fault);
             }
         }
