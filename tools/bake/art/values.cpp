@@ -81,14 +81,16 @@ public:
         return true;
     }
 
-    /// A number as the renderer reads one: `-1`, `.5`, `1.5` or `1e-3`, but not `1.`; `1.5.5` is two numbers.
-    /// With `unitMayFollow`, an `e` that starts no exponent is left for a unit such as `em`.
-    Read Number(bool unitMayFollow = false) {
+    /// A number as the renderer reads one: `-1`, `.5`, `1.5` or `1e-3`; `1.5.5` is two numbers. Path data may also
+    /// end a number in a point, as `1.` (`PATH`); elsewhere that is broken. After a length, an `e` that starts no
+    /// exponent is left for a unit such as `em` (`UNIT`).
+    enum Context { PLAIN, PATH, UNIT };
+    Read Number(Context context = PLAIN) {
         const std::size_t start = at;
         if (Next() == '+' || Next() == '-') ++at;
         bool digits = TakeDigits();
         if (Take('.')) {
-            if (!TakeDigits()) return Broken(start);
+            if (!TakeDigits() && !(digits && context == PATH)) return Broken(start);
             digits = true;
         }
         if (!digits) return at == start ? Read::NOTHING : Broken(start);
@@ -97,7 +99,7 @@ public:
             if (Next() == '+' || Next() == '-') ++at;
             if (!TakeDigits()) {
                 at = mark;
-                if (!unitMayFollow) return Broken(start);
+                if (context != UNIT) return Broken(start);
             }
         }
         return Read::WHOLE;
@@ -110,11 +112,11 @@ public:
         return text.substr(start, at - start);
     }
 
-    /// Where reading stopped, for a message: up to the next space or comma.
+    /// Where reading stopped, for a message: up to the next space, comma or bracket.
     std::string Here() const {
         if (AtEnd()) return "the end";
         std::size_t end = at + 1;
-        while (end < text.size() && end < at + 16 && !IsSpace(text[end]) && text[end] != ',') ++end;
+        while (end < text.size() && end < at + 16 && !IsSpace(text[end]) && text[end] != ',' && text[end] != ')') ++end;
         return '"' + std::string(text.substr(at, end - at)) + '"';
     }
 
@@ -171,7 +173,8 @@ Fault PathFault(std::string_view data) {
     for (scanner.SkipSpace(); !scanner.AtEnd(); scanner.SkipSpace()) {
         const char next = scanner.Next();
         if (IsLetter(next)) {
-            if (!std::strchr("MmLlHhVvCcSsQqTtAaZz", next)) return fault("there is no command " + scanner.Here());
+            if (!std::strchr("MmLlHhVvCcSsQqTtAaZz", next))
+                return fault("there is no command \"" + std::string(1, next) + '"');
             if (!command && next != 'M' && next != 'm') return fault("it must begin with M or m");
             command = next;
             scanner.Take(next);
@@ -190,7 +193,8 @@ Fault PathFault(std::string_view data) {
                     continue;
                 }
             }
-            if (const Read read = scanner.Number(); read != Read::WHOLE) return fault(NumberWanted(scanner, read));
+            if (const Read read = scanner.Number(Scanner::PATH); read != Read::WHOLE)
+                return fault(NumberWanted(scanner, read));
         }
         if (command == 'M') command = 'L';
         if (command == 'm') command = 'l';
@@ -199,7 +203,8 @@ Fault PathFault(std::string_view data) {
         if (scanner.Take(',')) {
             scanner.SkipSpace();
             const std::size_t next = scanner.at;
-            if (const Read read = scanner.Number(); read != Read::WHOLE) return fault(NumberWanted(scanner, read));
+            if (const Read read = scanner.Number(Scanner::PATH); read != Read::WHOLE)
+                return fault(NumberWanted(scanner, read));
             scanner.at = next;
         }
     }
@@ -237,7 +242,7 @@ bool IsOneOf(std::string_view word, const Words& words) {
 /// A number followed by one of `units`, or by none.
 bool IsMeasure(std::string_view text, const Words& units) {
     Scanner scanner(Trimmed(text));
-    if (scanner.Number(true) != Read::WHOLE) return false;
+    if (scanner.Number(Scanner::UNIT) != Read::WHOLE) return false;
     const std::size_t at = scanner.at;
     if (scanner.Take('%') && IsOneOf("%", units)) return scanner.AtEnd();
     scanner.at = at;
@@ -295,7 +300,7 @@ constexpr std::string_view NAMED_COLOURS =
 bool IsColourArguments(std::string_view text, bool hue) {
     Scanner scanner(Trimmed(text));
     const auto argument = [&](std::size_t index) {
-        if (scanner.Number(true) != Read::WHOLE) return false;
+        if (scanner.Number(Scanner::UNIT) != Read::WHOLE) return false;
         if (scanner.Take('%')) return true;
         if (!hue || index != 0) return true;
         const std::string unit = LowerCase(scanner.Word());
