@@ -295,16 +295,23 @@ constexpr std::string_view NAMED_COLOURS =
     "wheat white whitesmoke yellow yellowgreen "
     "currentcolor ";
 
-/// The arguments of `rgb()` or `hsl()`: three, and an alpha, parted all by commas or all by spaces with a slash
-/// before the alpha. Each is a number or a percentage, and with `hue` the first may be an angle.
+/// The arguments of `rgb()` or `hsl()`: three, and perhaps an alpha, parted all by commas, or all by spaces with a
+/// slash before the alpha. The three of `rgb()` are all numbers or all percentages; those of `hsl()` (with `hue`) are a
+/// hue, perhaps an angle, and two percentages. The alpha is a number or a percentage.
 bool IsColourArguments(std::string_view text, bool hue) {
     Scanner scanner(Trimmed(text));
+    bool percentages = false;
     const auto argument = [&](std::size_t index) {
         if (scanner.Number(Scanner::UNIT) != Read::WHOLE) return false;
-        if (scanner.Take('%')) return true;
-        if (!hue || index != 0) return true;
+        const bool percentage = scanner.Take('%');
         const std::string unit = LowerCase(scanner.Word());
-        return unit.empty() || unit == "deg" || unit == "rad" || unit == "grad" || unit == "turn";
+        if (index == 3) return unit.empty();
+        if (hue && index == 0) {
+            static const Words ANGLES = {"", "deg", "rad", "grad", "turn"};
+            return !percentage && IsOneOf(unit, ANGLES);
+        }
+        if (index == 0) percentages = percentage;
+        return unit.empty() && percentage == (hue || percentages);
     };
     if (!argument(0)) return false;
     scanner.SkipSpace();
@@ -313,7 +320,7 @@ bool IsColourArguments(std::string_view text, bool hue) {
         scanner.SkipSpace();
         if (index == 3) {
             if (scanner.AtEnd()) return true;
-            if (commas ? !scanner.Take(',') : !scanner.Take('/')) return false;
+            if (!scanner.Take(commas ? ',' : '/')) return false;
             scanner.SkipSpace();
         }
         if (!argument(index)) return false;
