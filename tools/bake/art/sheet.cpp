@@ -61,7 +61,8 @@ std::map<std::string, Palette> ReadPalettes(const std::filesystem::path& file) {
         std::map<std::string, Palette> palettes;
         for (const auto& [name, colours] : nlohmann::json::parse(std::ifstream(file)).get<decltype(palettes)>()) {
             for (const auto& [from, to] : colours) {
-                // A swap is made texts of this one length, so that a short form would never match or would break.
+                // Recolouring swaps texts of this one length: a colour written short would never match, or would
+                // leave a broken one behind.
                 for (const std::string& colour : {from, to}) {
                     if (colour.size() != COLOUR_LENGTH || colour[0] != '#' ||
                         !std::all_of(colour.begin() + 1, colour.end(),
@@ -214,7 +215,16 @@ Drawing ReadGroup(xmlNode* group, const std::string& name, const Library& librar
     drawing.markup = library.DefinitionsFor(markup) + markup;
     if (const auto scale = Inherited(group, "data-scale")) drawing.scale = Numbers<1>(*scale, "data-scale")[0];
     if (drawing.scale <= 0) throw std::runtime_error("data-scale must be above 0");
-    if (const auto slice = Attribute(group, "data-slice")) drawing.slice = Numbers<4>(*slice, "data-slice");
+    if (const auto slice = Attribute(group, "data-slice")) {
+        drawing.slice = Numbers<4>(*slice, "data-slice");
+        for (const double border : *drawing.slice) {
+            if (border < 0) {
+                std::ostringstream number;
+                number << border;
+                throw std::runtime_error("data-slice: " + number.str() + " cannot be used: it must be at least 0");
+            }
+        }
+    }
     if (const auto box = Attribute(group, "data-box")) {
         const auto [x, y, width, height] = Numbers<4>(*box, "data-box");
         drawing.box = Box{x, y, width, height};
