@@ -67,8 +67,8 @@ std::map<std::string, Palette> ReadPalettes(const std::filesystem::path& file) {
                     if (colour.size() != COLOUR_LENGTH || colour[0] != '#' ||
                         !std::all_of(colour.begin() + 1, colour.end(),
                                      [](unsigned char c) { return std::isxdigit(c); })) {
-                        throw std::runtime_error(file.string() + ": palette \"" + name + "\": \"" + colour +
-                                                 "\" is not a colour #rrggbb");
+                        throw FaultySheet(
+                            {file.string() + ": palette \"" + name + "\": \"" + colour + "\" is not a colour #rrggbb"});
                     }
                 }
                 palettes[name][LowerCase(from)] = to;

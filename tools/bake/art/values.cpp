@@ -352,6 +352,14 @@ bool IsColour(std::string_view text) {
     return false;
 }
 
+/// Why a reference cannot be read, when `text` begins like one. The renderer would read `url( #id )` or `url("#id")` as
+/// well, but the baker gathers what a drawing refers to by `url(#id)` alone, and would leave those out.
+std::string ReferenceWanted(std::string_view text) {
+    return LowerCase(Trimmed(text)).starts_with("url(")
+               ? "a reference must be written url(#id), with nothing else between the brackets"
+               : "";
+}
+
 /// Reads `url(#id)` from the start of `text`, and leaves what follows it in `rest`.
 bool TakeReference(std::string_view text, std::string_view& rest) {
     text = Trimmed(text);
@@ -417,7 +425,7 @@ Fault FilterFault(std::string_view text) {
         if (name == "url") {
             std::string_view rest;
             if (!TakeReference(text.substr(0, close + 1), rest)) {
-                return NotA("none or a list of url(#id) and filter functions");
+                return NotA("none or a list of url(#id) and filter functions", ReferenceWanted(text));
             }
         } else if (!IsFilterFunction(name, argument)) {
             return NotA("none or a list of url(#id) and filter functions",
@@ -671,7 +679,7 @@ Fault ValueFault(const Grammar& grammar, std::string_view value, bool property) 
         case Kind::PAINT: {
             if (LowerCase(trimmed) == "none" || IsColour(trimmed)) return std::nullopt;
             std::string_view rest;
-            if (!TakeReference(trimmed, rest)) return NotA("a colour, none or url(#id)");
+            if (!TakeReference(trimmed, rest)) return NotA("a colour, none or url(#id)", ReferenceWanted(trimmed));
             rest = Trimmed(rest);
             if (rest.empty() || LowerCase(rest) == "none" || IsColour(rest)) return std::nullopt;
             return NotA("a colour, none or url(#id)", "\"" + std::string(rest) + "\" is not a colour to fall back on");
@@ -682,7 +690,8 @@ Fault ValueFault(const Grammar& grammar, std::string_view value, bool property) 
             return IsMeasure(trimmed, {"%"}) ? std::nullopt : NotA("a number or a percentage");
         case Kind::LENGTH: return IsLength(trimmed) ? std::nullopt : NotA("a length");
         case Kind::SIZE:
-            return IsLength(trimmed) && !trimmed.starts_with('-') ? std::nullopt : NotA("a length of at least 0");
+            if (!IsLength(trimmed)) return NotA("a length");
+            return trimmed.starts_with('-') ? std::optional(" cannot be used: it must be at least 0") : std::nullopt;
         case Kind::LENGTH_OR_AUTO:
             if (IsKeyword(trimmed, grammar.words) || IsLength(trimmed)) return std::nullopt;
             return NotA("a length or " + Listed(grammar.words));
@@ -701,8 +710,8 @@ Fault ValueFault(const Grammar& grammar, std::string_view value, bool property) 
         case Kind::REFERENCE: {
             if (LowerCase(trimmed) == "none") return std::nullopt;
             std::string_view rest;
-            return TakeReference(trimmed, rest) && Trimmed(rest).empty() ? std::nullopt
-                                                                         : NotA("none or a reference url(#id)");
+            if (TakeReference(trimmed, rest) && Trimmed(rest).empty()) return std::nullopt;
+            return NotA("none or a reference url(#id)", ReferenceWanted(trimmed));
         }
         case Kind::LINK: return trimmed.size() > 1 && trimmed[0] == '#' ? std::nullopt : NotA("a reference #id");
         case Kind::NUMBER: return NumberFault(value);
