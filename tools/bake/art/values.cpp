@@ -831,6 +831,8 @@ void CheckElement(const xmlNode* element, std::vector<std::string>& faults) {
         xmlFree(content);
     }
     for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+        // Attributes of other vocabularies mean nothing to the renderer, whatever their names.
+        if (attribute->ns && Text(attribute->ns->href) != "http://www.w3.org/1999/xlink") continue;
         const std::string name = Text(attribute->name);
         xmlChar* content = xmlNodeListGetString(element->doc, attribute->children, 1);
         const std::string value = Text(content);
