@@ -173,8 +173,9 @@ Fault PathFault(std::string_view data) {
     for (scanner.SkipSpace(); !scanner.AtEnd(); scanner.SkipSpace()) {
         const char next = scanner.Next();
         if (IsLetter(next)) {
-            if (!std::strchr("MmLlHhVvCcSsQqTtAaZz", next))
+            if (!std::strchr("MmLlHhVvCcSsQqTtAaZz", next)) {
                 return fault("there is no command \"" + std::string(1, next) + '"');
+            }
             if (!command && next != 'M' && next != 'm') return fault("it must begin with M or m");
             command = next;
             scanner.Take(next);
@@ -193,8 +194,9 @@ Fault PathFault(std::string_view data) {
                     continue;
                 }
             }
-            if (const Read read = scanner.Number(Scanner::PATH); read != Read::WHOLE)
+            if (const Read read = scanner.Number(Scanner::PATH); read != Read::WHOLE) {
                 return fault(NumberWanted(scanner, read));
+            }
         }
         if (command == 'M') command = 'L';
         if (command == 'm') command = 'l';
@@ -203,8 +205,9 @@ Fault PathFault(std::string_view data) {
         if (scanner.Take(',')) {
             scanner.SkipSpace();
             const std::size_t next = scanner.at;
-            if (const Read read = scanner.Number(Scanner::PATH); read != Read::WHOLE)
+            if (const Read read = scanner.Number(Scanner::PATH); read != Read::WHOLE) {
                 return fault(NumberWanted(scanner, read));
+            }
             scanner.at = next;
         }
     }
