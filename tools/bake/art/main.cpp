@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -19,6 +20,12 @@ std::vector<bake::Sprite> RasteriseAll(const std::vector<bake::Drawing>& drawing
     return sprites;
 }
 
+/// An index from an earlier bake would let the build go on with pictures that its sheet no longer makes.
+void Refuse(const char* index) {
+    std::error_code ignored;
+    std::filesystem::remove(index, ignored);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,8 +35,13 @@ int main(int argc, char** argv) {
     }
     try {
         bake::WriteAtlas(RasteriseAll(bake::ReadSheet(argv[1], argv[3])), argv[2]);
+    } catch (const bake::FaultySheet& faults) {
+        for (const std::string& line : faults.lines) std::cerr << line << '\n';
+        Refuse(argv[2]);
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << '\n';
+        Refuse(argv[2]);
         return 1;
     }
     return 0;

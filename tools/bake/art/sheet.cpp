@@ -1,5 +1,7 @@
 #include "sheet.h"
 
+#include "values.h"
+
 #include <libxml/parser.h>
 
 #include <algorithm>
@@ -58,7 +60,19 @@ std::map<std::string, Palette> ReadPalettes(const std::filesystem::path& file) {
     try {
         std::map<std::string, Palette> palettes;
         for (const auto& [name, colours] : nlohmann::json::parse(std::ifstream(file)).get<decltype(palettes)>()) {
-            for (const auto& [from, to] : colours) palettes[name][LowerCase(from)] = to;
+            for (const auto& [from, to] : colours) {
+                // Recolouring swaps texts of this one length: a colour written short would never match, or would
+                // leave a broken one behind.
+                for (const std::string& colour : {from, to}) {
+                    if (colour.size() != COLOUR_LENGTH || colour[0] != '#' ||
+                        !std::all_of(colour.begin() + 1, colour.end(),
+                                     [](unsigned char c) { return std::isxdigit(c); })) {
+                        throw FaultySheet(
+                            {file.string() + ": palette \"" + name + "\": \"" + colour + "\" is not a colour #rrggbb"});
+                    }
+                }
+                palettes[name][LowerCase(from)] = to;
+            }
         }
         return palettes;
     } catch (const nlohmann::json::exception& error) {
@@ -75,13 +89,13 @@ std::string Recolour(std::string markup, const Palette& palette) {
 }
 
 template <std::size_t COUNT>
-std::array<double, COUNT> Numbers(std::string text, const std::string& attribute) {
-    std::ranges::replace(text, ',', ' ');
-    std::istringstream stream(text);
+std::array<double, COUNT> Numbers(const std::string& text, const std::string& attribute) {
+    const auto read = NumberList(text);
+    if (!read || read->size() != COUNT) {
+        throw std::runtime_error(attribute + " needs " + std::to_string(COUNT) + " numbers");
+    }
     std::array<double, COUNT> numbers{};
-    for (double& number : numbers) stream >> number;
-    std::string rest;
-    if (!stream || stream >> rest) throw std::runtime_error(attribute + " needs " + std::to_string(COUNT) + " numbers");
+    std::ranges::copy(*read, numbers.begin());
     return numbers;
 }
 
@@ -147,15 +161,42 @@ void RemovePlacement(xmlNode* group) {
     if (!transform.empty()) xmlSetProp(group, Xml("transform"), Xml(transform.c_str()));
 }
 
-/// Makes the definitions of the sheets that `root` uses available, and their groups too, each at its own origin.
-void AddUsedSheets(const xmlNode* root, const std::filesystem::path& artRoot, Library& library) {
+/// A sheet that was read, and the file it came from.
+struct Source {
+    std::filesystem::path file;
+    Document document;
+};
+
+/// The sheets that `root` uses, in order.
+std::vector<Source> ReadUsedSheets(const xmlNode* root, const std::filesystem::path& artRoot) {
+    std::vector<Source> used;
     std::istringstream names(Attribute(root, "data-uses").value_or(""));
     for (std::string name; names >> name;) {
-        const Document used = Parse(artRoot / (name + ".svg"));
-        xmlNode* usedRoot = xmlDocGetRootElement(used.get());
+        const std::filesystem::path file = artRoot / (name + ".svg");
+        used.push_back({file, Parse(file)});
+    }
+    return used;
+}
+
+/// Makes the definitions of the used sheets available, and their groups too, each at its own origin.
+void AddUsedSheets(const std::vector<Source>& used, Library& library) {
+    for (const Source& source : used) {
+        xmlNode* usedRoot = xmlDocGetRootElement(source.document.get());
         for (xmlNode* node : TopLevelElements({usedRoot})) RemovePlacement(node);
         library.Add(usedRoot);
     }
+}
+
+/// Refuses the sheets if the renderer would skip or misread any of their values, before anything is drawn.
+void CheckValues(const std::vector<const Source*>& sources) {
+    std::vector<std::string> lines;
+    for (const Source* source : sources) {
+        if (!source->document) continue;
+        for (const std::string& fault : FaultyValues(xmlDocGetRootElement(source->document.get()))) {
+            lines.push_back(source->file.string() + ": " + fault);
+        }
+    }
+    if (!lines.empty()) throw FaultySheet(lines);
 }
 
 /// The group without its place on the sheet, inside a group that hands down the sheet's own paint attributes.
@@ -174,7 +215,16 @@ Drawing ReadGroup(xmlNode* group, const std::string& name, const Library& librar
     drawing.markup = library.DefinitionsFor(markup) + markup;
     if (const auto scale = Inherited(group, "data-scale")) drawing.scale = Numbers<1>(*scale, "data-scale")[0];
     if (drawing.scale <= 0) throw std::runtime_error("data-scale must be above 0");
-    if (const auto slice = Attribute(group, "data-slice")) drawing.slice = Numbers<4>(*slice, "data-slice");
+    if (const auto slice = Attribute(group, "data-slice")) {
+        drawing.slice = Numbers<4>(*slice, "data-slice");
+        for (const double border : *drawing.slice) {
+            if (border < 0) {
+                std::ostringstream number;
+                number << border;
+                throw std::runtime_error("data-slice: " + number.str() + " cannot be used: it must be at least 0");
+            }
+        }
+    }
     if (const auto box = Attribute(group, "data-box")) {
         const auto [x, y, width, height] = Numbers<4>(*box, "data-box");
         drawing.box = Box{x, y, width, height};
@@ -196,21 +246,30 @@ void AddVariants(const Drawing& drawing, const std::string& paletteNames,
 
 }  // namespace
 
+FaultySheet::FaultySheet(std::vector<std::string> faults)
+    : std::runtime_error(faults.empty() ? "" : faults.front()), lines(std::move(faults)) {}
+
 std::vector<Drawing> ReadSheet(const std::filesystem::path& file, const std::filesystem::path& artRoot) {
-    const Document sheet = Parse(file);
-    const Document shared = Parse(artRoot / "_defs.svg");
+    const Source sheet{file, Parse(file)};
+    const Source shared{artRoot / "_defs.svg", Parse(artRoot / "_defs.svg")};
     const auto palettes = ReadPalettes(artRoot / "palettes.json");
-    xmlNode* root = xmlDocGetRootElement(sheet.get());
+    xmlNode* root = xmlDocGetRootElement(sheet.document.get());
     const auto baseName = Attribute(root, "data-extends");
-    const Document base = baseName ? Parse(artRoot / (*baseName + ".svg")) : Document(nullptr, xmlFreeDoc);
+    const std::filesystem::path baseFile = artRoot / (baseName.value_or("") + ".svg");
+    const Source base{baseFile, baseName ? Parse(baseFile) : Document(nullptr, xmlFreeDoc)};
+    const std::vector<Source> used = ReadUsedSheets(root, artRoot);
+    std::vector<const Source*> sources = {&sheet, &base};
+    for (const Source& source : used) sources.push_back(&source);
+    sources.push_back(&shared);
+    CheckValues(sources);
     Library library;
     library.Add(root);
-    AddUsedSheets(root, artRoot, library);
-    library.Add(xmlDocGetRootElement(shared.get()));
+    AddUsedSheets(used, library);
+    library.Add(xmlDocGetRootElement(shared.document.get()));
 
     std::vector<Drawing> drawings;
     std::set<std::string> names;
-    for (xmlNode* node : TopLevelElements({root, xmlDocGetRootElement(base.get())})) {
+    for (xmlNode* node : TopLevelElements({root, xmlDocGetRootElement(base.document.get())})) {
         const auto name = Attribute(node, "id");
         if (!IsNamed(node, "g") || !name) continue;
         try {

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct Drawing {
     std::optional<Box> box;
     /// Left, top, right and bottom borders in SVG pixels.
     std::optional<std::array<double, 4>> slice;
+};
+
+/// A sheet, or what it uses, with values that the renderer would skip or misread: one line for each, naming its file.
+class FaultySheet : public std::runtime_error {
+public:
+    explicit FaultySheet(std::vector<std::string> faults);
+
+    std::vector<std::string> lines;
 };
 
 /// Splits a sheet into its drawings. `artRoot` holds palettes.json and _defs.svg. Throws on a faulty source.
