@@ -4,6 +4,7 @@
 #include "battle/team/mine.h"
 #include "battle/team/team_ai.h"
 #include "battle/units/main_statue.h"
+#include "progress/achievements_data.h"
 #include "progress/shop/skin_data.h"
 #include "roster/units/archer.h"
 #include "support/battle_test.h"
@@ -274,6 +275,29 @@ TEST_F(TeamTest, TheCommanderPicksItsStanceByComparingTheArmies) {
         TeamAi(Computer()).Update();
         EXPECT_EQ(EnumName(Computer().stance), EnumName(c.to)) << c.situation;
         enemy.RemoveWithoutKilling();
+    }
+}
+
+// The player's twelfth living archer, eighth spear fighter and eighth miner each earn an achievement when they arrive;
+// the dead, the elites and the computer's do not count.
+TEST_F(TeamTest, AnArmyAchievementComesWithTheUnitThatMakesItsNumber) {
+    StartMatch();
+    const struct {
+        UnitType type, elite;
+        int count;
+        std::string achievement;
+    } armies[] = {{ARCHER, ARCHER_ELITE, 12, "ARCHER_CLAN"},
+                  {VORIDADA, VORIDADA_ELITE, 8, "PHALANX"},
+                  {MINER, MINER, 8, "EIGHT_MINERS"}};
+    for (const auto& [type, elite, count, achievement] : armies) {
+        SCOPED_TRACE(achievement);
+        for (int i = 0; i < count; ++i) SpawnDummy(Computer(), type, 20);
+        if (elite != type) SpawnDummy(Player(), elite, -20);
+        SpawnDummy(Player(), type, -20).Damage(1e6f, 1, nullptr, false, false);
+        for (int i = 1; i < count; ++i) SpawnDummy(Player(), type, -20);
+        EXPECT_FALSE(AchievementsData::IsUnlocked(achievement));
+        SpawnDummy(Player(), type, -20);
+        EXPECT_TRUE(AchievementsData::IsUnlocked(achievement));
     }
 }
 

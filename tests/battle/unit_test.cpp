@@ -8,6 +8,7 @@
 #include "battle/units/health_bar.h"
 #include "engine/content/value.h"
 #include "match/user_interface.h"
+#include "progress/achievements_data.h"
 #include "progress/shop/skin.h"
 #include "support/battle_test.h"
 
@@ -237,6 +238,51 @@ TEST_F(UnitTest, EveryKindThatFormsUpOrIsBoughtHasItsPlaceInTheOrders) {
         for (const Level::AiBuildTarget& target : prefab->GetComponent<Personality>()->buildTargets) {
             expectBought("Personalities/" + prefab->name, target.unitType);
         }
+    }
+}
+
+// The player's steered unit earns the first kill of its kind, a sword fighter only once it has its sword; an elite, a
+// unit that the player does not steer and the computer's steered unit earn none.
+TEST_F(UnitTest, AKillByTheSteeredUnitEarnsTheFirstKillOfItsKind) {
+    StartMatch();
+    const auto unlocked = [] {
+        std::set<std::string> names;
+        for (const auto& [name, achievement] : AchievementsData::achievements) {
+            if (AchievementsData::IsUnlocked(name)) names.insert(name);
+        }
+        return names;
+    };
+    const struct {
+        UnitType type;
+        Team& side;
+        bool isSteered;
+        int sword;
+        std::set<std::string> earned;
+    } cases[] = {{ZUDIREDUVE, Player(), true, 0, {}},
+                 {ARCHER, Player(), false, 0, {}},
+                 {ARCHER, Computer(), true, 0, {}},
+                 {ARCHER_ELITE, Player(), true, 0, {}},
+                 {ZUDIREDUVE, Player(), true, 1, {"FIRST_KILL_AS_ZUDIREDUVE"}},
+                 {ARCHER, Player(), true, 0, {"FIRST_KILL_AS_ARCHER"}},
+                 {VORIDADA, Player(), true, 0, {"FIRST_KILL_AS_VORIDADA"}},
+                 {RAZEREVA, Player(), true, 0, {"FIRST_KILL_AS_RAZEREVA"}},
+                 {GIANT, Player(), true, 0, {"FIRST_KILL_AS_GIANT"}}};
+    for (const auto& [type, side, isSteered, sword, earned] : cases) {
+        SCOPED_TRACE(EnumName(type) + (isSteered ? " steered" : "") + (&side == &Player() ? "" : " of the computer"));
+        SetUpgrade("zudireduve_sword", sword);
+        Unit& killer = SpawnDummy(side, type, -10 * side.direction);
+        if (isSteered) side.SetUnitSelected(&killer);
+        if (isSteered && &side == &Player()) UserInterface::instance->SetUnitSelected(&killer);
+        Unit& victim = SpawnDummy(*side.enemyTeam, ZUDIREDUVE, 10 * side.direction);
+        const std::set<std::string> before = unlocked();
+        victim.Damage(1e6f, side.direction, &killer);
+        ASSERT_TRUE(victim.IsDead());
+        std::set<std::string> now = unlocked();
+        for (const std::string& name : before) now.erase(name);
+        EXPECT_EQ(now, earned);
+        UserInterface::instance->SetUnitSelected(nullptr);
+        side.SetUnitSelected(nullptr);
+        killer.RemoveWithoutKilling();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/content/actions.h"
@@ -142,6 +144,26 @@ TEST_F(ContentTest, AnActionsArgumentIsLookedUpInTheAnimatorThatItCalls) {
     EXPECT_THAT(
         Problems::FindAll(),
         testing::ElementsAre(HasSubstr("Shaken.json: Shaken: actions.argument: its target has no state \"Shak\"")));
+}
+
+// A row gives its children its height and a column its width, and a text is held to the room that it is given so.
+TEST_F(ContentTest, AStretchingLayoutHoldsTheTextsOfItsChildrenToTheRoomItGivesThem) {
+    const std::string label =
+        R"({"name": "Label", "rect": {"size": [600, 300]}, "Text": {"term": "to_battle", "size": 48}})";
+    Write("Row", R"({"rect": {"size": [600, 10]}, "RowLayout": {"stretch": true}, "children": [)" + label + "]}");
+    Write("Column", R"({"rect": {"size": [10, 300]}, "ColumnLayout": {"stretch": true}, "children": [)" + label + "]}");
+    Write("Loose", R"({"rect": {"size": [10, 10]}, "RowLayout": {}, "children": [)" + label + "]}");
+
+    const auto fails = [](const std::string& widget, const std::string& room, const std::string& language) {
+        return HasSubstr(
+            fmt::format("templates/{0}.json: {0}/Label: Text: the {1} text of \"to_battle\" does not fit "
+                        "{0}/Label ({2})",
+                        widget, language, room));
+    };
+    EXPECT_THAT(Problems::FindAll(), testing::UnorderedElementsAre(fails("Row", "600x10", "English"),
+                                                                   fails("Row", "600x10", "Chinese (Simplified)"),
+                                                                   fails("Column", "10x300", "English"),
+                                                                   fails("Column", "10x300", "Chinese (Simplified)")));
 }
 
 }  // namespace

@@ -198,5 +198,26 @@ TEST_F(ArcheryTest, ABeamBurnsForTwiceAsLongAsItShows) {
     EXPECT_FALSE(beam.IsActive());
 }
 
+// The camera keeps ahead of a steered plain archer that faces the enemy, so that it sees where it shoots, and stays on
+// any other steered archer.
+TEST_F(ArcheryTest, TheCameraLeadsOnlyAPlainArcherThatFacesTheEnemy) {
+    StartEvenMatch();
+    const struct {
+        Type type;
+        int facing;
+        float lead;
+    } cases[] = {{Type::ARCHER, 1, 2.2f}, {Type::ARCHER, -1, 0}, {Type::ARCHER_ELITE, 1, 0}};
+    for (const auto& [type, facing, lead] : cases) {
+        SCOPED_TRACE(EnumName(type) + (facing > 0 ? " facing the enemy" : " facing home"));
+        auto& archer = Dummy<Archer>(Player(), type, -5);
+        archer.FaceDirection(facing);
+        Select(archer);
+        RunSeconds(3);
+        EXPECT_NEAR(Game::CameraX(), archer.X() + lead, 0.05f);
+        UserInterface::instance->SetUnitSelected(nullptr);
+        archer.RemoveWithoutKilling();
+    }
+}
+
 }  // namespace
 }  // namespace game

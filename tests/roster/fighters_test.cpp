@@ -214,5 +214,29 @@ TEST_F(FightersTest, TheFallenBossStaysOnTheField) {
     EXPECT_EQ(Computer().NumberOfUnitsOfType(Type::GIANT_BOSS), 0);
 }
 
+// Behind its shield a spear fighter closes on a sword fighter, but it rushes an archer, which a slow walk only helps.
+TEST_F(FightersTest, ASpearFighterRunsAtAnArcherWithoutBlocking) {
+    for (const auto& [type, isShielded] : {std::pair{Type::ZUDIREDUVE, true}, {Type::ARCHER, false}}) {
+        SCOPED_TRACE(EnumName(type));
+        StartEvenMatch();
+        Target(0, MIDDLE, type);
+        auto& fighter = Spawn<Voridada>(Player(), Type::VORIDADA, -12);
+        Player().Attack();
+        float ran = 0;
+        bool blocked = false;
+        RunUntil(
+            [&] {
+                if (fighter.IsRunning()) {
+                    ran += Time::Delta();
+                    blocked = blocked || fighter.IsBlocking();
+                }
+                return fighter.X() > -4;
+            },
+            20);
+        EXPECT_GT(ran, 1);
+        EXPECT_EQ(blocked, isShielded);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -158,5 +158,19 @@ TEST_F(UndeadTest, AllButVossBatterTheBarricade) {
     EXPECT_GT(NextWound(barricade, 10), 0);
 }
 
+// A runner picks a plain archer far off over a nearer elite one, whom it counts among the fighters that it passes by;
+// other undead pick the nearer.
+TEST_F(UndeadTest, ARunnerPicksAPlainArcherOverANearerEliteOne) {
+    for (const auto& [kind, isPlainPicked] : {std::pair{ZOMBIE_RUNNER, true}, {ZOMBIE, false}}) {
+        SCOPED_TRACE(EnumName(kind));
+        StartQuietNight();
+        Unit& elite = Victim(-2, MIDDLE, ARCHER_ELITE);
+        Unit& plain = Victim(-25, MIDDLE, ARCHER);
+        const Unit& undead = Spawn(Computer(), kind, 8);
+        RunSeconds(1);
+        EXPECT_EQ(undead.ai->target, isPlainPicked ? &plain : &elite);
+    }
+}
+
 }  // namespace
 }  // namespace game
