@@ -4,7 +4,6 @@
 
 namespace game {
 
-/// The last level. The enemy's statue breaks open, the boss comes out, and felling it starts the finale.
 /// The names that the finale asks of the two figures' skeletons, each filed where it is played, as
 /// "Giant-Stunned"_bossAnimation: the boss's animations, and the spear fighter's animations and skin. The level's check
 /// looks each one up in the skeleton of the kind of unit that wears it.
@@ -25,6 +24,7 @@ constexpr const char* operator""_heroSkin() {
     return Needed<HERO_SKIN, NAME>::Name();
 }
 
+/// The last level. The enemy's statue breaks open, the boss comes out, and felling it starts the finale.
 class GiantBossLevel : public Level {
 public:
     /// One of the finale's steps. The current one runs once in each frame.
