@@ -38,6 +38,13 @@ bool IsTutorialMessageShowing() {
     return Game::instance && Game::instance->tutorialMessage->IsActive();
 }
 
+/// The kinds of line that the speech bubble says, made on first use, since they are filed while the program's statics
+/// are being made.
+std::vector<Personality::Lines Personality::*>& KindsSaid() {
+    static std::vector<Personality::Lines Personality::*> kinds;
+    return kinds;
+}
+
 bool IsBadlyDamaged(const Statue* statue) {
     return statue && statue->health < BADLY_DAMAGED * statue->maxHealth;
 }
@@ -112,12 +119,9 @@ void Personality::OnFrame() {
 }
 
 void Personality::Taunt() {
-    const auto sayOnce = [this](bool& hasSaid, bool isDue, const Lines& lines) {
-        if (isDue && !std::exchange(hasSaid, true)) Say(lines);
-    };
-    sayOnce(hasSaidStartOfBattle, !IsTutorialMessageShowing(), startOfBattle);
-    sayOnce(hasSaidAiWinning, IsBadlyDamaged(OwnSide().enemyTeam->statue), aiHasAdvantage);
-    sayOnce(hasSaidAiLosing, IsBadlyDamaged(OwnSide().statue), aiHasJustLostAFairBitOfStatueHealth);
+    SayOnce<&Personality::startOfBattle>(hasSaidStartOfBattle, !IsTutorialMessageShowing());
+    SayOnce<&Personality::aiHasAdvantage>(hasSaidAiWinning, IsBadlyDamaged(OwnSide().enemyTeam->statue));
+    SayOnce<&Personality::aiHasJustLostAFairBitOfStatueHealth>(hasSaidAiLosing, IsBadlyDamaged(OwnSide().statue));
 }
 
 void Personality::CastPowers() {
@@ -128,7 +132,7 @@ void Personality::CastPowers() {
         if (!power || side.IsSpellActive(ability.spell) || !power->AiShouldCast(side)) continue;
         Spell::Cast(ability.spell, side);
         ability.lastCastTime = Time::Now();
-        Say(whenUsingGlobalSpells);
+        Say<&Personality::whenUsingGlobalSpells>();
     }
 }
 
@@ -142,14 +146,20 @@ void Personality::Say(const Lines& lines) {
     text->SetTerm(CosmeticRandom().Pick(lines));
 }
 
-void Personality::CheckLinesIn(Problems& problems, const Text& shown,
-                               std::initializer_list<Lines Personality::*> kinds) {
+bool Personality::FileSaidInBubble(Lines Personality::*kind) {
+    if (std::ranges::find(KindsSaid(), kind) == KindsSaid().end()) KindsSaid().push_back(kind);
+    return true;
+}
+
+const std::vector<Personality::Lines Personality::*>& Personality::KindsSaidInBubble() {
+    return KindsSaid();
+}
+
+void Personality::CheckLinesIn(Problems& problems, const Text& shown, Lines Personality::*kind) {
     for (const Object* asset : Templates::InFolder("Personalities")) {
         const auto* persona = asset->GetComponent<Personality>();
         if (!persona) continue;
-        for (const Lines Personality::*kind : kinds) {
-            for (const std::string& line : persona->*kind) shown.CheckTerm(problems, line);
-        }
+        for (const std::string& line : persona->*kind) shown.CheckTerm(problems, line);
     }
 }
 
@@ -217,9 +227,7 @@ void PersonalityMessage::Describe(Schema<PersonalityMessage>& schema) {
 void PersonalityMessage::CheckLines(Problems& problems, const Object& bubble) {
     const Text* line = bubble.GetComponentInChildren<Text>(Search::ALL);
     if (!line) return;
-    Personality::CheckLinesIn(problems, *line,
-                              {&Personality::startOfBattle, &Personality::whenUsingGlobalSpells,
-                               &Personality::aiHasAdvantage, &Personality::aiHasJustLostAFairBitOfStatueHealth});
+    for (const auto kind : Personality::KindsSaidInBubble()) Personality::CheckLinesIn(problems, *line, kind);
 }
 
 void PersonalityMessage::OnEnable() {

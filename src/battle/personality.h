@@ -53,11 +53,18 @@ public:
 
     /// Applies the persona to the computer's side of the level.
     void Init(Level& level);
-    /// Shows one of the lines in the speech bubble.
-    void Say(const Lines& lines);
+    /// Shows one of the lines of the kind in the speech bubble. The kind is filed where it is said, whether or not that
+    /// line ever runs, so that the bubble's check lays out every kind that play says there.
+    template <Lines Personality::*KIND>
+    void Say() {
+        (void)&SaidInBubble<KIND>::isFiled;
+        Say(this->*KIND);
+    }
+    /// The kinds of line filed by `Say`.
+    static const std::vector<Lines Personality::*>& KindsSaidInBubble();
 
-    /// For the content check: lays every persona's lines of the given kinds out in `shown`.
-    static void CheckLinesIn(Problems& problems, const Text& shown, std::initializer_list<Lines Personality::*> kinds);
+    /// For the content check: lays every persona's lines of the kind out in `shown`.
+    static void CheckLinesIn(Problems& problems, const Text& shown, Lines Personality::*kind);
 
     /// Of the children of `portraits`, leaves only those named after this persona's type.
     void ShowPortraitAmong(const Object& portraits) const;
@@ -73,6 +80,17 @@ protected:
     void OnFrame() override;
 
 private:
+    static bool FileSaidInBubble(Lines Personality::*kind);
+    template <Lines Personality::*KIND>
+    struct SaidInBubble {
+        static inline const bool isFiled = Personality::FileSaidInBubble(KIND);
+    };
+
+    void Say(const Lines& lines);
+    template <Lines Personality::*KIND>
+    void SayOnce(bool& hasSaid, bool isDue) {
+        if (isDue && !std::exchange(hasSaid, true)) Say<KIND>();
+    }
     void Taunt();
     void CastPowers();
     void ControlOneOf(const std::function<bool(const Unit&)>& isEligible);

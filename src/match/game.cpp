@@ -220,7 +220,7 @@ void Game::Lose() {
     CallAfter("DelayedLose", LOSE_DELAY, [this] { DelayedLose(); });
     EndMatch(*enemyTeam);
     Personality* persona = Level::instance->personality;
-    if (Level::instance->GetGameType() == Level::GAME_TYPE::TOURNAMENT && persona) persona->Say(persona->aiWon);
+    if (Level::instance->GetGameType() == Level::GAME_TYPE::TOURNAMENT && persona) persona->Say<&Personality::aiWon>();
 }
 
 bool Game::HasPlayerWon() const {

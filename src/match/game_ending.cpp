@@ -145,7 +145,7 @@ void Game::WinTournamentMatch(WinMenu& menu) {
     ShowWinScreen(menu);
     menu.titleText->SetActive(false);
     menu.tournamentModeProfiles->SetActive(true);
-    if (persona && !persona->aiLost.empty()) menu.winMessageText->SetTerm(CosmeticRandom().Pick(persona->aiLost));
+    if (persona) menu.ShowAdmissionOf(*persona);
 }
 
 void Game::WinNight(WinMenu& menu) {
@@ -158,9 +158,8 @@ void Game::WinNight(WinMenu& menu) {
     GenerateGems();
     ShowWinScreen(menu);
     const int kills = EndlessDeadsData::_zombiesKilled();
-    menu.winMessageText->SetText(fmt::format("{} {}\n{} {}", kills - EndlessDeads::zombiesKilledBefore,
-                                             Translations::Get("deads_killed_this_night"_term), kills,
-                                             Translations::Get("deads_killed_total"_term)));
+    menu.winMessageText->SetText(
+        WinMenu::NightsKills(kills - EndlessDeads::zombiesKilledBefore, kills, Translations::LanguageCode()));
 }
 
 void Game::FreezeAndClearHud() {

@@ -71,6 +71,7 @@ std::vector<std::string> NeededName::Filed(const Kind& kind) {
 void NeededName::CheckAll(Problems& problems) {
     std::set<std::pair<std::string, std::string>> missing;
     for (const NeededName* filed = firstFiled; filed; filed = filed->next) {
+        if (!filed->kind.exists) continue;
         if (!filed->isSeries) {
             if (!filed->kind.exists(filed->name)) missing.emplace(filed->kind.noun, filed->name);
             continue;

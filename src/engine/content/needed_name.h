@@ -20,7 +20,9 @@ class Problems;
 /// check resolves all of them, so that a name without content is found then rather than in the middle of play.
 class NeededName {
 public:
-    /// A kind of name: how a problem calls it, and whether content holds one of that name.
+    /// A kind of name: how a problem calls it, and whether content holds one of that name. A kind that only the place
+    /// which uses it can look up, such as an animation of a figure that the place shows, has no `exists`: that
+    /// place's check walks its names (`Filed`).
     struct Kind {
         const char* noun;
         bool (*exists)(std::string_view name);

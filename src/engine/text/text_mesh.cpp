@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/render/painter.h"
+#include "engine/text/shown_text.h"
 #include "engine/text/translations.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ ENGINE_REGISTER(TextMesh);
 
 void TextMesh::Describe(Schema<TextMesh>& schema) {
     schema.Extends<Renderer>()
-        .Field("text", &TextMesh::text)
+        .Custom("text", [](TextMesh& mesh, const Value& value) { ReadShownText(value, mesh.text); })
         .Term("term", &TextMesh::term)
         .Field("color", &TextMesh::color)
         .Field("size", &TextMesh::size)

@@ -6,6 +6,7 @@
 #include "engine/content/schema.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
+#include "engine/text/shown_text.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,14 @@ private:
             if (!language) text.Fail("there is no such language");
             entry.texts[*language] = text.As<std::string>();
         });
+        // Only what the file gives: a text that falls back on another is that one's mistake.
+        for (std::size_t language = 0; language < LANGUAGE_COUNT; ++language) {
+            if (entry.texts[language].empty()) continue;
+            const std::string misshown = MisshownPart(entry.texts[language]);
+            if (misshown.empty()) continue;
+            mistakes.push_back(
+                fmt::format("{}: the {} text of \"{}\" {}", file, LANGUAGES[language].name, term, misshown));
+        }
         for (std::size_t language = 0; language < LANGUAGE_COUNT; ++language) {
             if (!entry.texts[language].empty()) continue;
             mistakes.push_back(

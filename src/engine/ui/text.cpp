@@ -5,6 +5,7 @@
 #include "engine/content/problems.h"
 #include "engine/content/schema.h"
 #include "engine/render/painter.h"
+#include "engine/text/shown_text.h"
 #include "engine/text/translations.h"
 #include "engine/ui/checked_layout.h"
 #include "engine/ui/running.h"
@@ -130,7 +131,9 @@ void Text::CheckTexts(Problems& problems, std::string_view what,
 }
 
 void Text::Check(Problems& problems) const {
-    if (!term.empty()) CheckTerm(problems, term);
+    if (!term.empty()) return CheckTerm(problems, term);
+    // A term, when there is one, is shown in place of the text.
+    if (const std::string problem = LiteralTextProblem(text); !problem.empty()) problems.Add("text: " + problem);
 }
 
 void Text::OnEnable() {

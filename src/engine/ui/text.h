@@ -50,7 +50,7 @@ public:
     /// The same for a text that the code makes, in each language, from terms: `what` names it in the problem.
     void CheckTexts(Problems& problems, std::string_view what,
                     const std::function<std::string(std::string_view code)>& textIn) const;
-    /// Its own term's text, in each language.
+    /// Its own term's text, in each language; without a term, the text that content gives it to show as it is.
     void Check(Problems& problems) const override;
 
 protected:

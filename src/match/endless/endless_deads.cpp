@@ -136,6 +136,11 @@ std::string EndlessDeads::NightName(int night, std::string_view language) {
     return fmt::format("{} {}", Translations::GetIn(language, "Night"_term), night);
 }
 
+std::string EndlessDeads::SurvivorsTitle(int night, std::string_view language) {
+    return fmt::format("{} {} {}", Translations::GetIn(language, "Night"_term), night,
+                       Translations::GetIn(language, "Survivors"_term));
+}
+
 void EndlessDeads::OnStart() {
     currentDay = EndlessDeadsData::_currentDay();
     Text& label = *Game::instance->endlessDeadsDay;
@@ -165,8 +170,7 @@ void EndlessDeads::RebuildSurvivors() const {
 
 void EndlessDeads::FillScroll() const {
     StartOfGameScroll& scroll = *Hud::instance->startOfGameScroll;
-    scroll.title->SetText(
-        fmt::format("{} {} {}", Translations::Get("Night"_term), currentDay + 1, Translations::Get("Survivors"_term)));
+    scroll.title->SetText(SurvivorsTitle(currentDay + 1, Translations::LanguageCode()));
     // The row counts the army whenever it is enabled.
     scroll.endlessDeadSurvivorsDisplay->SetActive(false);
     scroll.endlessDeadSurvivorsDisplay->SetActive(true);

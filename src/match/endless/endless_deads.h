@@ -32,6 +32,8 @@ public:
     static void Describe(Schema<EndlessDeads>& schema);
     /// The night's name in the display, in the language of that code.
     static std::string NightName(int night, std::string_view language);
+    /// The start scroll's title for the night: "Night 12 Survivors", in the language.
+    static std::string SurvivorsTitle(int night, std::string_view language);
     void Check(Problems& problems) const override;
 
     float nightTime = 180;

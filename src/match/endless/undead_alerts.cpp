@@ -13,6 +13,15 @@
 #include "progress/endless_deads_data.h"
 
 namespace game {
+namespace {
+
+/// The title of a kind that joins the army, "Archer!", in the language.
+std::string Announced(std::string_view title, std::string_view language) {
+    const std::string shown = Translations::GetIn(language, title);
+    return (shown.empty() ? std::string(title) : shown) + "!";
+}
+
+}  // namespace
 
 ENGINE_REGISTER(EndlessDeadsNewUnitMenu);
 ENGINE_REGISTER(EndlessDeadAlert);
@@ -60,7 +69,7 @@ void EndlessDeadsNewUnitMenu::Show(UnitType type) {
     const UnitData* data = Find(type);
     if (!data) return;
     GetObject().SetActive(true);
-    title->SetText(Translations::GetOrTerm(data->title) + "!");
+    title->SetText(Announced(data->title, Translations::LanguageCode()));
     description->SetTerm(data->description);
     points->SetTerm(data->points);
     preview->sprite = data->actionImage;
@@ -70,10 +79,11 @@ void EndlessDeadsNewUnitMenu::Show(UnitType type) {
 void EndlessDeadsNewUnitMenu::Check(Problems& problems) const {
     if (!title || !description || !points) return;
     for (const UnitData& data : units) {
-        title->CheckTexts(problems, fmt::format("\"{}\" and \"!\"", data.title), [&data](std::string_view code) {
-            const std::string shown = Translations::GetIn(code, data.title);
-            return shown.empty() ? shown : shown + "!";
-        });
+        // A title that is no term is a mistake of its own.
+        if (Translations::Has(data.title)) {
+            title->CheckTexts(problems, fmt::format("\"{}\" and \"!\"", data.title),
+                              [&data](std::string_view code) { return Announced(data.title, code); });
+        }
         description->CheckTerm(problems, data.description);
         points->CheckTerm(problems, data.points);
     }

@@ -20,6 +20,11 @@
 
 namespace game {
 
+// Only the level's check can look these up, in the skeletons of the kinds of unit that wear them.
+const NeededName::Kind BOSS_ANIMATION{"animation of the boss", nullptr};
+const NeededName::Kind HERO_ANIMATION{"animation of the spear fighter", nullptr};
+const NeededName::Kind HERO_SKIN{"skin of the spear fighter", nullptr};
+
 namespace {
 
 constexpr float STUNNED_SECONDS = 2;
@@ -29,10 +34,6 @@ constexpr float ROOM_TO_FALL = 7.5f, ROOM_TO_FIGHT = 6;
 /// Seconds from the grab, which the two figures' animations keep.
 constexpr float TAPPING_BEGINS = 2.5f, TAPPING_ENDS = 4.5f, DEATH_CRY = 5, ZOOM_BEGINS = 8, GRAB_ENDS = 11;
 constexpr float FADE_BEGINS = 3, FADE_ENDS = 5;
-/// The boss's animations: reeling, stunned, grabbing; and the spear fighter's: running up, lifted; and its skin.
-constexpr const char *STAGGER = "Giant-Stagger", *STUNNED = "Giant-Stunned", *GRAB = "Giant-Grabbng-Voridada";
-constexpr const char *CHARGE = "Voridada-Run", *LIFTED = "Voridada-Lifted";
-constexpr const char* HERO_SKIN = "Voridada";  // plain string: a skin of the skeleton
 
 const SkeletonData* SkeletonOfKind(UnitType kind) {
     for (const Object* prefab : Templates::InFolder("Units")) {
@@ -90,7 +91,7 @@ void GiantBossLevel::TurnArmyToWatch() const {
 void GiantBossLevel::StaggerClearOfCastle() const {
     constexpr float STAGGER_SPEED = 0.9f;
     const bool isTooClose = giant->X() > Game::instance->RightEdge() - ROOM_TO_FALL;
-    giant->PlayAnimation(isTooClose ? STAGGER : STUNNED, true);
+    giant->PlayAnimation(isTooClose ? "Giant-Stagger"_bossAnimation : "Giant-Stunned"_bossAnimation, true);
     giant->skeletonAnimation->GetSkeleton().flipX = true;
     if (isTooClose) giant->GetObject().SetX(giant->X() - STAGGER_SPEED * Time::Delta());
 }
@@ -101,21 +102,23 @@ void GiantBossLevel::CheckFinale(Problems& problems) {
             problems.Add(fmt::format("there is no {} in {}, which the game asks for", what, skeleton->File()));
     };
     const SkeletonData* boss = SkeletonOfKind(UnitType::GIANT_BOSS);
-    for (const char* animation : {STAGGER, STUNNED, GRAB}) {
+    for (const std::string& animation : NeededName::Filed(BOSS_ANIMATION)) {
         require(boss, fmt::format("animation \"{}\"", animation), boss && boss->FindAnimation(animation));
     }
     const SkeletonData* hero = SkeletonOfKind(UnitType::VORIDADA);
-    for (const char* animation : {CHARGE, LIFTED}) {
+    for (const std::string& animation : NeededName::Filed(HERO_ANIMATION)) {
         require(hero, fmt::format("animation \"{}\"", animation), hero && hero->FindAnimation(animation));
     }
-    require(hero, fmt::format("skin \"{}\"", HERO_SKIN), hero && hero->HasSkin(HERO_SKIN));
+    for (const std::string& skin : NeededName::Filed(HERO_SKIN)) {
+        require(hero, fmt::format("skin \"{}\"", skin), hero && hero->HasSkin(skin));
+    }
 }
 
 void GiantBossLevel::EndSequenceBegin() {
     hasStartedWinSequence = true;
     DestroyEnemyArmy();
     HoldStill(*giant);
-    Play(*giant->skeletonAnimation, STUNNED, true);
+    Play(*giant->skeletonAnimation, "Giant-Stunned"_bossAnimation, true);
     Enter(&GiantBossLevel::MoveCameraToFocusOnGiant);
 }
 
@@ -140,7 +143,7 @@ void GiantBossLevel::SpawnVoridada() {
     voridadaFigure = voridada->GetComponentInChildren<SkeletonAnimation>();
     Skeleton& skeleton = voridadaFigure->GetSkeleton();
     skeleton.flipX = false;
-    skeleton.SetSkin(HERO_SKIN);
+    skeleton.SetSkin("Voridada"_heroSkin);
     skeleton.SetToSetupPose();
     voridada->SetSlotsFromCampaignData(*voridadaFigure);
     voridadaFigure->GetObject().SetLocalScale(giant->originalScale);
@@ -148,7 +151,7 @@ void GiantBossLevel::SpawnVoridada() {
     // In front of the boss's hand, and of the army that watches.
     voridadaFigure->sortingOrder = 1;
     Game::SetRenderLayer(voridadaFigure->GetObject(), &voridada->GetObject());
-    Play(*voridadaFigure, CHARGE, true);
+    Play(*voridadaFigure, "Voridada-Run"_heroAnimation, true);
 
     TakeAwayTheControls();
     CallAfter("StartAudioEndSequence", CHARGE_CUE_DELAY, [this] { PlayCue(Cue::CHARGE); });
@@ -166,8 +169,8 @@ void GiantBossLevel::RunVoridadaTowardsGiant() {
 }
 
 void GiantBossLevel::StopAndStartTheGrab() {
-    Play(*voridadaFigure, LIFTED, false);
-    Play(*giant->skeletonAnimation, GRAB, false);
+    Play(*voridadaFigure, "Voridada-Lifted"_heroAnimation, false);
+    Play(*giant->skeletonAnimation, "Giant-Grabbng-Voridada"_bossAnimation, false);
     PlayCue(Cue::LAUGH);
     isCameraLookingAtVoridada = true;
     Enter(&GiantBossLevel::WaitForAnimationToPlayOut);

@@ -214,7 +214,7 @@ void GiantBossLevel::SpawnGiant() {
     giant->FaceDirection(-1);
     giant->skeletonAnimation->GetSkeleton().flipX = true;
     giant->Attack();
-    giant->skeletonAnimation->State().SetAnimation(Unit::BODY_TRACK, "Giant-Attack2", false);
+    giant->skeletonAnimation->State().SetAnimation(Unit::BODY_TRACK, "Giant-Attack2"_bossAnimation, false);
     PlaceGiantBehindWall(OUT_OF_SIGHT);
     isGiantAlive = true;
     timeOfStateChange = Time::Now();

@@ -4,6 +4,26 @@
 
 namespace game {
 
+/// The names that the finale asks of the two figures' skeletons, each filed where it is played, as
+/// "Giant-Stunned"_bossAnimation: the boss's animations, and the spear fighter's animations and skin. The level's check
+/// looks each one up in the skeleton of the kind of unit that wears it.
+extern const NeededName::Kind BOSS_ANIMATION, HERO_ANIMATION, HERO_SKIN;
+
+template <NameLiteral NAME>
+constexpr const char* operator""_bossAnimation() {
+    return Needed<BOSS_ANIMATION, NAME>::Name();
+}
+
+template <NameLiteral NAME>
+constexpr const char* operator""_heroAnimation() {
+    return Needed<HERO_ANIMATION, NAME>::Name();
+}
+
+template <NameLiteral NAME>
+constexpr const char* operator""_heroSkin() {
+    return Needed<HERO_SKIN, NAME>::Name();
+}
+
 /// The last level. The enemy's statue breaks open, the boss comes out, and felling it starts the finale.
 class GiantBossLevel : public Level {
 public:

@@ -9,6 +9,7 @@
 #include "engine/ui/checked_layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "match/endless/endless_deads.h"
 #include "match/game.h"
 #include "match/levels/level.h"
 #include "match/levels/level_templates.h"
@@ -71,8 +72,7 @@ void StartOfGameScroll::Check(Problems& problems) const {
 void StartOfGameScroll::CheckLevel(Problems& problems, const Level& level, std::string_view path) const {
     if (level.GetGameType() == Level::GAME_TYPE::ENDLESS_DEADS) {
         title->CheckTexts(problems, "the night's title", [](std::string_view code) {
-            return fmt::format("{} {} {}", Translations::GetIn(code, "Night"_term), EndlessDeadsData::WIDEST_NIGHT,
-                               Translations::GetIn(code, "Survivors"_term));
+            return EndlessDeads::SurvivorsTitle(EndlessDeadsData::WIDEST_NIGHT, code);
         });
     } else {
         title->CheckTerm(problems, level.title);

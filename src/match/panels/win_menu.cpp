@@ -12,6 +12,12 @@
 #include "services/ads/ad_helper.h"
 
 namespace game {
+namespace {
+
+/// The persona's lines that the screen shows when the persona is beaten.
+constexpr Personality::Lines Personality::*ADMISSIONS = &Personality::aiLost;
+
+}  // namespace
 
 ENGINE_REGISTER(WinMenu);
 
@@ -41,12 +47,20 @@ void WinMenu::ShowProfileOf(const Personality* persona) {
 void WinMenu::Check(Problems& problems) const {
     if (!winMessageText) return;
     for (const auto& [path, level] : LevelTemplates()) winMessageText->CheckTerm(problems, level->winMessage);
-    Personality::CheckLinesIn(problems, *winMessageText, {&Personality::aiLost});
+    Personality::CheckLinesIn(problems, *winMessageText, ADMISSIONS);
     // As many as a long night's fighting brings.
-    winMessageText->CheckTexts(problems, "a night's kills", [](std::string_view code) {
-        return fmt::format("{} {}\n{} {}", 999, Translations::GetIn(code, "deads_killed_this_night"_term), 99999,
-                           Translations::GetIn(code, "deads_killed_total"_term));
-    });
+    winMessageText->CheckTexts(problems, "a night's kills",
+                               [](std::string_view code) { return NightsKills(999, 99999, code); });
+}
+
+void WinMenu::ShowAdmissionOf(const Personality& persona) {
+    const Personality::Lines& lines = persona.*ADMISSIONS;
+    if (!lines.empty()) winMessageText->SetTerm(CosmeticRandom().Pick(lines));
+}
+
+std::string WinMenu::NightsKills(int thisNight, int total, std::string_view language) {
+    return fmt::format("{} {}\n{} {}", thisNight, Translations::GetIn(language, "deads_killed_this_night"_term), total,
+                       Translations::GetIn(language, "deads_killed_total"_term));
 }
 
 void WinMenu::UseNightLayout() {

@@ -23,6 +23,10 @@ public:
     void ShowProfileOf(const Personality* persona);
     /// Shows the parts that follow an endless night in place of the usual ones.
     void UseNightLayout();
+    /// Shows one of the lines with which the beaten persona admits it, if it has any.
+    void ShowAdmissionOf(const Personality& persona);
+    /// The message after a night: the undead killed in it and in all, in the language.
+    static std::string NightsKills(int thisNight, int total, std::string_view language);
 
     /// Lays out every level's message, every persona's admission, and a night's count of kills.
     void Check(Problems& problems) const override;

@@ -15,6 +15,11 @@ namespace {
 constexpr const char* PANEL_TAG = "Panel";
 constexpr float OPENING_SECONDS = 1;
 
+/// "Page 2/3", in the language.
+std::string PageNumber(std::size_t page, std::size_t count, std::string_view language) {
+    return fmt::format("{} {}/{}", Translations::GetIn(language, "Page"_term), page, count);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(GameGuide);
@@ -90,7 +95,7 @@ void InfoPages::SetPageActive(int page) {
         for (Object* other : pages) other->SetActive(false);
         pages[page]->SetActive(true);
         currentPage = page;
-        pageNumber->SetText(fmt::format("{} {}/{}", Translations::Get("Page"_term), page + 1, pages.size()));
+        pageNumber->SetText(PageNumber(page + 1, pages.size(), Translations::LanguageCode()));
     }
     leftArrow->SetActive(page != 0);
     rightArrow->SetActive(page != LastPage());
@@ -99,9 +104,8 @@ void InfoPages::SetPageActive(int page) {
 void InfoPages::Check(Problems& problems) const {
     if (!pageNumber) return;
     const std::size_t count = GetObject().Children().size();
-    pageNumber->CheckTexts(problems, "the page's number", [count](std::string_view code) {
-        return fmt::format("{} {}/{}", Translations::GetIn(code, "Page"_term), count, count);
-    });
+    pageNumber->CheckTexts(problems, "the page's number",
+                           [count](std::string_view code) { return PageNumber(count, count, code); });
 }
 
 void InfoPages::DisableAnimator() {

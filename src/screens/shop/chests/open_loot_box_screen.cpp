@@ -14,8 +14,15 @@ namespace {
 
 constexpr int FREE_CHESTS = 10;
 constexpr float SHAKE_SECONDS = 1;
-/// The chest's animations: it stands, shakes and opens.
-constexpr const char *STAND = "stand", *SHAKE = "shake", *OPEN = "opening2";
+
+/// An animation that the screen plays on its chest, filed where it is played. Only the screen's check can look it up,
+/// in the skeleton that the screen's chest wears.
+const NeededName::Kind CHEST_ANIMATION{"animation of the chest", nullptr};
+
+template <NameLiteral NAME>
+constexpr const char* operator""_chestAnimation() {
+    return Needed<CHEST_ANIMATION, NAME>::Name();
+}
 
 }  // namespace
 
@@ -25,7 +32,7 @@ ENGINE_REGISTER(AnimationChestEvent);
 void OpenLootBoxScreen::Check(Problems& problems) const {
     const SkeletonGraphic* chest = chestAnimator;
     if (!chest || !chest->HasSkeleton()) return;
-    for (const char* animation : {STAND, SHAKE, OPEN}) {
+    for (const std::string& animation : NeededName::Filed(CHEST_ANIMATION)) {
         problems.Require(chest->Data().FindAnimation(animation),
                          fmt::format("chestAnimator: there is no animation \"{}\" in {}, which the game asks for",
                                      animation, chest->Data().File()));
@@ -84,7 +91,7 @@ void OpenLootBoxScreen::Present(const LootBoxData::LootBox& opened) {
 
     chestAnimator->GetSkeleton().SetToSetupPose();
     chestAnimator->State().ClearTrack(0);
-    chestAnimator->State().AddAnimation(0, STAND, true);
+    chestAnimator->State().AddAnimation(0, "stand"_chestAnimation, true);
     chestAnimator->Advance(0);
 }
 
@@ -97,8 +104,8 @@ void OpenLootBoxScreen::BuyLootBoxes() {
 }
 
 void OpenLootBoxScreen::StartChestAnimation() {
-    chestAnimator->State().AddAnimation(0, SHAKE, false);
-    chestAnimator->State().AddAnimation(0, OPEN, false, SHAKE_SECONDS);
+    chestAnimator->State().AddAnimation(0, "shake"_chestAnimation, false);
+    chestAnimator->State().AddAnimation(0, "opening2"_chestAnimation, false, SHAKE_SECONDS);
 }
 
 void OpenLootBoxScreen::Close() {
