@@ -317,7 +317,9 @@ private:
         std::ranges::rotate(members, std::ranges::min_element(members));
         std::string line = fmt::format("{}: \"{}\"", TemplateFile(members.front()), members.front());
         for (std::size_t i = 1; i < members.size(); ++i) line += fmt::format(" extends \"{}\", which", members[i]);
-        line += fmt::format(" extends \"{}\" again, so none of them can be made", members.front());
+        line += members.size() == 1
+                    ? " extends itself"
+                    : fmt::format(" extends \"{}\" again, so none of them can be made", members.front());
         throw CycleError(line, std::move(members));
     }
 
