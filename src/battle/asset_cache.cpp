@@ -1,5 +1,8 @@
 #include "battle/asset_cache.h"
 
+#include <algorithm>
+#include <map>
+
 #include "battle/powers/spell.h"
 #include "battle/units/unit.h"
 #include "common/text_forms.h"
@@ -17,18 +20,35 @@ constexpr int POOL_SIZE = 10;
 constexpr std::string_view FIGURE_SHEETS = "figures/";
 constexpr std::array EQUIPMENT_SHEETS{"upgrades", "leaf", "frost", "ember", "dusk"};
 
-/// Each template of the folder that can be built; the check reports the others by themselves.
-template <class Visit>
-bool AnyTemplateIn(const char* folder, const Visit& matches) {
+/// The templates of a folder that can be built, listed and built once; the check reports the others by themselves.
+struct Folder {
+    std::vector<const Object*> prefabs;
+    /// Some template could not be built, so any name may be that of one.
+    bool isPartlyUnknown = false;
+};
+
+const Folder& TemplatesIn(const char* folder) {
+    static std::map<std::string, Folder, std::less<>> folders;
+    if (const auto found = folders.find(folder); found != folders.end()) return found->second;
+    Folder& read = folders[folder];
     for (const std::string& name : ListContent(fmt::format("templates/{}", folder))) {
         const std::string path = fmt::format("{}/{}", folder, name);
         if (Blueprint::IsBase(path)) continue;
         try {
-            if (const Object* prefab = Templates::Find(path); prefab && matches(*prefab)) return true;
+            if (const Object* prefab = Templates::Find(path)) read.prefabs.push_back(prefab);
         } catch (const ContentError&) {
+            read.isPartlyUnknown = true;
         }
     }
-    return false;
+    return read;
+}
+
+/// Whether a template of the folder matches; true as well when one that cannot be built might.
+template <class Visit>
+bool AnyTemplateIn(const char* folder, const Visit& matches) {
+    const Folder& found = TemplatesIn(folder);
+    return found.isPartlyUnknown ||
+           std::ranges::any_of(found.prefabs, [&](const Object* prefab) { return matches(*prefab); });
 }
 
 bool IsEffect(std::string_view name) {

@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "engine/content/actions.h"
+#include "engine/content/blueprint.h"
 #include "engine/content/repeated_keys.h"
 #include "engine/content/schema.h"
 #include "engine/core/paths.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -55,8 +57,8 @@ protected:
         Paths::content = dataFolder / "content";
     }
 
-    static void Write(const std::string& name, const std::string& json) {
-        std::ofstream(Paths::content / "templates" / (name + ".json")) << json;
+    static void Write(const std::string& name, const std::string& json, const std::string& folder = "templates") {
+        std::ofstream(Paths::content / folder / (name + ".json")) << json;
     }
 };
 
@@ -75,6 +77,99 @@ TEST_F(ContentTest, ATemplateExtendsAnother) {
     EXPECT_EQ(sample.other, copy.Find("Arm/Deep"));
     EXPECT_EQ(sample.other->tag, "changed");
     EXPECT_FALSE(copy.Find("Spare"));
+}
+
+// Which file gave each field is kept beside the JSON, so that a component reads what content wrote and no more.
+TEST_F(ContentTest, ABlueprintKeepsWhereEachFieldCameFromBesideWhatContentWrote) {
+    Write("Base", R"({"params": {"n": 1}, "Sample": {"count": "$n", "label": "base"},
+                      "children": [{"name": "Arm", "Sample": {"label": "arm"}}]})");
+    Write("Derived", R"({"extends": "Base", "with": {"n": 7}, "Sample": {"other": "Arm"},
+                         "children": [{"name": "Arm", "Sample": {"count": 2}}, {"name": "Marker", "position": [1, 2]}]})");
+    Write("Further", R"({"extends": "Derived"})");
+    const Blueprint& derived = Blueprint::OfTemplate("Derived");
+
+    ASSERT_EQ(derived.components.size(), 1u);
+    EXPECT_EQ(derived.components[0].fields, Json::parse(R"({"count": 7, "label": "base", "other": "Arm"})"));
+    EXPECT_EQ(derived.components[0].origins, Json::parse(R"({"label": "templates/Base.json: Base"})"));
+    ASSERT_EQ(derived.children.size(), 2u);
+    const Blueprint& arm = derived.children[0];
+    EXPECT_EQ(arm.components[0].fields, Json::parse(R"({"label": "arm", "count": 2})"));
+    EXPECT_EQ(arm.components[0].origins, Json::parse(R"({"label": "templates/Base.json: Base/Arm"})"));
+    EXPECT_EQ(derived.children[1].name, "Marker");
+    EXPECT_EQ(derived.children[1].position, Vec3(1, 2, 0));
+    EXPECT_THAT(derived.extends, ElementsAre("Base"));
+    EXPECT_THAT(Blueprint::OfTemplate("Further").extends, ElementsAre("Derived", "Base"));
+    EXPECT_THAT(Blueprint::OfTemplate("Further").children[0].extends, ElementsAre());
+}
+
+// A mistake in a template that others are built on is one line, in the file that holds it: those built on it cannot be
+// known, and say nothing more.
+TEST_F(ContentTest, AMistakeOfABaseIsOneLineInItsOwnFile) {
+    Write("Tree", R"({"children": [{"name": "Arm", "children": [{"name": "Deep"}]}, {"name": "Spare"}]})");
+    const std::vector<std::pair<std::vector<std::pair<std::string, std::string>>, std::string>> cases = {
+        {{{"CycleB", R"({"extends": "CycleC"})"},
+          {"CycleC", R"({"extends": "CycleA"})"},
+          {"CycleA", R"({"children": [{"name": "Part", "extends": "CycleB"}]})"},
+          {"OnCycle", R"({"extends": "CycleC"})"}},
+         R"(templates/CycleA.json: "CycleA" extends "CycleB", which extends "CycleC", which extends "CycleA" again)"},
+        {{{"_Torn", R"({"Sample": {"count": 1,})"},
+          {"OnTorn", R"({"extends": "_Torn"})"},
+          {"OnOnTorn", R"({"extends": "OnTorn"})"}},
+         "templates/_Torn.json: "},
+        {{{"_Lost", R"({"extends": "Nowhere"})"}, {"OnLost", R"({"extends": "_Lost"})"}},
+         R"(templates/_Lost.json: _Lost: there is no template "Nowhere")"},
+        {{{"Trimmed", R"({"extends": "Tree", "children": [{"name": "Spar", "remove": true}]})"}},
+         R"(templates/Trimmed.json: Trimmed: there is no inherited child "Spar" to remove)"},
+        {{{"Retagged",
+           R"({"extends": "Tree", "children": [{"name": "Arm", "children": [{"name": "Dep", "tag": "x"}]}]})"}},
+         R"(templates/Retagged.json: Retagged/Arm: there is no inherited child "Dep" to change)"},
+        {{{"Emptied", R"({"extends": "Tree", "children": [{"name": "Sprae", "Sample": null}]})"}},
+         R"(templates/Emptied.json: Emptied: there is no inherited child "Sprae" to change)"},
+        // New children, which bring something of their own: no line.
+        {{{"Grown", R"({"extends": "Tree", "children": [{"name": "Marker", "position": [1, 2]},
+                        {"name": "Group", "children": [{"name": "Leaf", "Sample": {}}]}, {"name": "Tool", "Sample": {}}]})"}},
+         ""},
+    };
+    std::size_t mistakes = 0;
+    for (const auto& [files, line] : cases) {
+        for (const auto& [name, json] : files) Write(name, json);
+        mistakes += !line.empty();
+    }
+
+    const std::vector<std::string> problems = Problems::FindAll();
+    EXPECT_EQ(problems.size(), mistakes) << testing::PrintToString(problems);
+    for (const auto& [files, line] : cases) {
+        if (!line.empty()) {
+            EXPECT_THAT(problems, Contains(HasSubstr(line)));
+        }
+    }
+    EXPECT_EQ(Blueprint::OfTemplate("Grown").children.size(), 5u);
+}
+
+// A file that cannot be read is read once: its mistake is kept and thrown again, though the file be mended since.
+TEST_F(ContentTest, AFailureIsKeptAndNotReadAgain) {
+    const auto mistakeOf = [](const std::function<void()>& use) {
+        try {
+            use();
+        } catch (const ContentError& mistake) {
+            return std::string(mistake.what());
+        }
+        return std::string();
+    };
+    Write("Broken", R"({"Sample": {"count": 1,})");
+    Write("broken", R"({"bones": {"root": {}, "hip": {"parent": "rot"}}})", "skeletons");
+    const std::vector<std::pair<std::string, std::function<void()>>> uses = {
+        {"templates/Broken.json", [] { Blueprint::OfTemplate("Broken"); }},
+        {"skeletons/broken.json", [] { SkeletonData::Get("broken"); }},
+    };
+    std::vector<std::string> first;
+    for (const auto& [file, use] : uses) {
+        first.push_back(mistakeOf(use));
+        EXPECT_THAT(first.back(), HasSubstr(file));
+    }
+    Write("Broken", R"({"Sample": {"count": 1}})");
+    Write("broken", R"({"bones": {"root": {}, "hip": {"parent": "root"}}})", "skeletons");
+    for (std::size_t i = 0; i < uses.size(); ++i) EXPECT_EQ(mistakeOf(uses[i].second), first[i]);
 }
 
 TEST_F(ContentTest, ACopyBindsToItsOwnPartsAndToWhatSurroundsTheOriginal) {

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
+#include <exception>
 #include <list>
 #include <set>
 
@@ -14,9 +16,21 @@ namespace {
 
 constexpr int DEEPEST_EXTENSION = 40;
 
+/// A file read once: its JSON, or why it cannot be read.
+struct Parsed {
+    Json json;
+    std::exception_ptr failure;
+};
+
+/// A blueprint made once, or the mistake that kept it from being made.
+struct Made {
+    Blueprint blueprint;
+    std::exception_ptr failure;
+};
+
 struct Cache {
-    std::map<std::string, Json, std::less<>> files;
-    std::map<std::string, Blueprint, std::less<>> blueprints;
+    std::map<std::string, Parsed, std::less<>> files;
+    std::map<std::string, Made, std::less<>> blueprints;
     std::list<Blueprint> unnamed;
     std::set<std::string, std::less<>> extended;
 };
@@ -26,14 +40,56 @@ Cache& TheCache() {
     return cache;
 }
 
+/// A mistake of a template that another is built on. The one built on it cannot be known, so it reports nothing of
+/// its own: the template that holds the mistake reports it.
+class BaseError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
+/// Templates that extend one another round in a circle. Each of them reports the same line; one that is built on
+/// them is built on a broken base.
+class CycleError : public ContentError {
+public:
+    CycleError(const std::string& problem, std::vector<std::string> members)
+        : ContentError(problem), members(std::move(members)) {}
+
+    std::vector<std::string> members;
+};
+
 std::string TemplateFile(std::string_view path) {
     return fmt::format("templates/{}.json", path);
 }
 
+/// Notes every template that the JSON extends, so that a template counts as extended even where what extends it
+/// cannot be made.
+void NoteExtended(const Json& json) {
+    if (json.is_array()) {
+        for (const Json& element : json) NoteExtended(element);
+        return;
+    }
+    if (!json.is_object()) return;
+    for (const auto& [key, value] : json.items()) {
+        if (key == "extends" && value.is_string()) TheCache().extended.insert(value.get<std::string>());
+        NoteExtended(value);
+    }
+}
+
 const Json& ParsedOnce(const std::string& file) {
     auto& files = TheCache().files;
-    const auto found = files.find(file);
-    return found != files.end() ? found->second : files.emplace(file, ParseContentFile(file)).first->second;
+    auto found = files.find(file);
+    if (found == files.end()) {
+        Parsed parsed;
+        try {
+            parsed.json = ParseContentFile(file);
+            NoteExtended(parsed.json);
+        } catch (const ContentError&) {
+            parsed.failure = std::current_exception();
+        }
+        found = files.emplace(file, std::move(parsed)).first;
+    }
+    if (found->second.failure) std::rethrow_exception(found->second.failure);
+    return found->second.json;
 }
 
 std::string JoinPath(const std::string& path, const std::string& name) {
@@ -47,6 +103,21 @@ std::string NameOf(const Json& object) {
 
 bool IsComponentKey(const std::string& key) {
     return (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) || TypeInfo::Find(key);
+}
+
+/// Whether an entry of "children" that names no inherited child can stand as a new one. One that brings no template,
+/// component, placement or children of its own, or that takes something away, only makes sense as a change of an
+/// inherited child, so where it names none the name is misspelt.
+bool CanBeNew(const Json& entry) {
+    if (entry.contains("remove")) return false;
+    bool bringsOwn = false;
+    for (const auto& [key, value] : entry.items()) {
+        if (value.is_null()) return false;
+        if (key == "extends" || key == "position" || key == "rotation" || key == "scale" || key == "rect" ||
+            key == "children" || IsComponentKey(key))
+            bringsOwn = true;
+    }
+    return bringsOwn;
 }
 
 void Substitute(Json& json, const Json& params) {
@@ -70,31 +141,53 @@ void Substitute(Json& json, const Json& params) {
     json = text;
 }
 
-/// The nearest descendant so named, and its path below the object.
-std::pair<Json*, std::string> FindDescendant(Json& object, const Json& name) {
-    std::vector<std::pair<Json*, std::string>> queue{{&object, ""}};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        if (!queue[i].first->contains("children")) continue;
-        for (Json& child : (*queue[i].first)["children"]) {
-            std::string path = JoinPath(queue[i].second, NameOf(child));
-            if (child.value("name", Json()) == name) return {&child, std::move(path)};
-            queue.emplace_back(&child, std::move(path));
-        }
-    }
-    return {nullptr, ""};
-}
-
-// What the content check keeps of an expansion, under keys that no file can give.
-constexpr std::string_view ORIGINS = "(origins)", EXTENDS = "(extends)";
-
 const Json* MemberOf(const Json* record, std::string_view key) {
     if (!record || !record->is_object()) return nullptr;
     const auto found = record->find(key);
     return found != record->end() ? &*found : nullptr;
 }
 
-/// During the content check, the file whose object is being merged: the place that it names, the object as written
-/// there, before its params, and the place that gave each param. A place is null for the file being read.
+/// What a blueprint keeps beside an object's JSON, so that the JSON holds only what content wrote.
+struct Notes {
+    /// For each component, the place of the file that gave it, or a record of such places for its members; none for
+    /// what the file being read gave (see `Blueprint::Part::origins`).
+    Json origins = Json::object();
+    /// The templates that the object extends, the nearest first.
+    std::vector<std::string> extends;
+    /// One for each member of the JSON's "children", in order.
+    std::vector<Notes> children;
+};
+
+/// An object with everything that it extends worked in.
+struct Expanded {
+    Json json = Json::object();
+    Notes notes;
+};
+
+/// The nearest descendant so named, its notes, and its path below the object.
+struct Descendant {
+    Json* json = nullptr;
+    Notes* notes = nullptr;
+    std::string path;
+};
+
+Descendant FindDescendant(Json& object, Notes& notes, const Json& name) {
+    std::vector<Descendant> queue{{&object, &notes, ""}};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const auto children = queue[i].json->find("children");
+        if (children == queue[i].json->end()) continue;
+        for (std::size_t j = 0; j < children->size(); ++j) {
+            Json& child = (*children)[j];
+            Descendant found{&child, &queue[i].notes->children[j], JoinPath(queue[i].path, NameOf(child))};
+            if (child.value("name", Json()) == name) return found;
+            queue.push_back(std::move(found));
+        }
+    }
+    return {};
+}
+
+/// The file whose object is being merged: the place that it names, the object as written there, before its params,
+/// and the place that gave each param. A place is null for the file being read.
 struct Giver {
     Json place;
     const Json* written = nullptr;
@@ -136,47 +229,104 @@ void Attribute(Json& origin, const Json& value, const Json& patch, const Json* r
     }
 }
 
-/// Works "extends", "params" and "with" out of an object's JSON. During the content check it also notes which file
-/// gave each field, and which templates each object extends.
+/// Works "extends", "params" and "with" out of an object's JSON, noting beside it which file gave each field, and
+/// which templates each object extends.
 class Expander {
 public:
-    explicit Expander(std::string fileName) : file(std::move(fileName)), isNoting(Problems::IsChecking()) {}
+    explicit Expander(std::string fileName) : file(std::move(fileName)) {}
 
     /// `given`: the place that gave each param of `with`, where it is known.
-    Json Template(std::string_view path, const Json& with, const Json& given = Json()) {
+    Expanded Template(std::string_view path, const Json& with, const Json& given = Json()) {
+        // What the object that extends it asks of it.
         if (!Blueprint::TemplateExists(path)) Fail(fmt::format("there is no template \"{}\"", path));
-        if (++depth > DEEPEST_EXTENSION) Fail(fmt::format("\"{}\" extends itself", path));
-        const Json& written = ParsedOnce(TemplateFile(path));
-        Json object = written;
-        RequireObject(object);
-
-        Json params = object.value("params", Json::object());
-        object.erase("params");
+        CheckForCycle(path);
+        const bool isBase = !frames.empty();
+        const std::string templateFile = TemplateFile(path);
+        const Json* written = nullptr;
+        try {
+            written = &ParsedOnce(templateFile);
+        } catch (const ContentError& mistake) {
+            if (isBase) throw BaseError(mistake.what());
+            throw;
+        }
+        Json object = *written;
+        Json params = object.is_object() ? object.value("params", Json::object()) : Json::object();
+        if (object.is_object()) object.erase("params");
         Json forBase = Json::object();
         for (const auto& [name, value] : with.items()) (params.contains(name) ? params : forBase)[name] = value;
-        if (!params.empty()) Substitute(object, params);
-        if (!forBase.empty()) {
-            if (!object.contains("extends"))
-                Fail(fmt::format("\"{}\" has no param \"{}\"", path, forBase.begin().key()));
-            object["with"].update(forBase);
-        }
-        if (!object.contains("name")) object["name"] = path.substr(path.rfind('/') + 1);
+        if (!forBase.empty() && object.is_object() && !object.contains("extends"))
+            Fail(fmt::format("\"{}\" has no param \"{}\"", path, forBase.begin().key()));
 
-        Json places = Json::object();
-        const Giver giver = Giving(path, object, written, params, with, given, places);
-        Json expanded = Expand(object, giver, "");
-        --depth;
-        return expanded;
+        // What its own file gives.
+        frames.push_back({std::string(path), templateFile, ""});
+        try {
+            RequireObject(object);
+            if (!params.empty()) Substitute(object, params);
+            if (!forBase.empty()) object["with"].update(forBase);
+            if (!object.contains("name")) object["name"] = path.substr(path.rfind('/') + 1);
+            frames.back().root = NameOf(object);
+            Json places = Json::object();
+            const Giver giver = Giving(path, object, *written, params, with, given, places);
+            Expanded expanded = Expand(object, giver, "");
+            frames.pop_back();
+            return expanded;
+        } catch (const BaseError&) {
+            frames.pop_back();
+            throw;
+        } catch (const CycleError& cycle) {
+            frames.pop_back();
+            // One that is not in the cycle is only built on it.
+            if (std::ranges::find(cycle.members, path) == cycle.members.end()) throw BaseError(cycle.what());
+            throw;
+        } catch (const ContentError& mistake) {
+            frames.pop_back();
+            if (isBase) throw BaseError(mistake.what());
+            throw;
+        }
     }
 
-    Json Expand(const Json& object) { return Expand(object, Giver{}, ""); }
+    /// The objects of a scene, or one given as text: the file's own, which extend templates.
+    Expanded Expand(const Json& object) {
+        frames.push_back({"", file, ""});
+        try {
+            return Expand(object, Giver{}, "");
+        } catch (const CycleError& cycle) {
+            throw BaseError(cycle.what());
+        }
+    }
 
 private:
+    struct Frame {
+        /// Empty for a scene's or a text's own objects.
+        std::string templatePath;
+        std::string file;
+        /// The name of the root object, as problems name objects.
+        std::string root;
+    };
+
+    /// A template that is being expanded already, further out, closes a cycle: one line, the same wherever the check
+    /// enters the cycle, which names every template in it from the first by name, in that one's file.
+    void CheckForCycle(std::string_view path) const {
+        const auto first = std::ranges::find(frames, path, &Frame::templatePath);
+        if (first == frames.end()) {
+            if (frames.size() > DEEPEST_EXTENSION) Fail(fmt::format("\"{}\" is extended too deeply", path));
+            return;
+        }
+        std::vector<std::string> members;
+        for (auto frame = first; frame != frames.end(); ++frame) members.push_back(frame->templatePath);
+        std::ranges::rotate(members, std::ranges::min_element(members));
+        std::string line = fmt::format("{}: \"{}\"", TemplateFile(members.front()), members.front());
+        for (std::size_t i = 1; i < members.size(); ++i) line += fmt::format(" extends \"{}\", which", members[i]);
+        line += members.size() == 1
+                    ? " extends itself"
+                    : fmt::format(" extends \"{}\" again, so none of them can be made", members.front());
+        throw CycleError(line, std::move(members));
+    }
+
     /// A param that `with` does not give has its value from the template itself.
     Giver Giving(std::string_view path, const Json& object, const Json& written, const Json& params, const Json& with,
                  const Json& given, Json& places) const {
         Giver giver{Json(), &written, &places};
-        if (!isNoting) return giver;
         if (TemplateFile(path) != file) giver.place = TemplateFile(path) + ": " + NameOf(object);
         for (const auto& [name, ignored] : params.items()) {
             const Json* from = with.contains(name) ? MemberOf(&given, name) : &giver.place;
@@ -186,52 +336,50 @@ private:
     }
 
     /// `path`: of the object below the root of the giver's file.
-    Json Expand(const Json& object, const Giver& giver, const std::string& path) {
+    Expanded Expand(const Json& object, const Giver& giver, const std::string& path) {
         RequireObject(object);
-        Json result = Json::object();
-        if (object.contains("extends")) {
+        Expanded result;
+        const bool hasBase = object.contains("extends");
+        if (hasBase) {
+            if (!object["extends"].is_string()) Fail("\"extends\" must be the path of a template", path);
             const std::string base = object["extends"];
-            TheCache().extended.insert(base);
             const Json with = object.value("with", Json::object());
             Json given = Json::object();
             for (const auto& [name, value] : with.items()) {
-                if (!isNoting) break;
                 const Json place = giver.PlaceOf(MemberOf(MemberOf(giver.written, "with"), name), value, path);
                 if (!place.is_null()) given[name] = place;
             }
             result = Template(base, with, given);
-            if (isNoting) {
-                Json chain = Json::array({base});
-                if (const Json* further = MemberOf(&result, EXTENDS))
-                    chain.insert(chain.end(), further->begin(), further->end());
-                result[EXTENDS] = std::move(chain);
-            }
+            result.notes.extends.insert(result.notes.extends.begin(), base);
         }
-        Merge(result, object, giver, path);
+        Merge(result.json, result.notes, object, giver, path, hasBase);
         return result;
     }
 
-    void Merge(Json& base, const Json& changes, const Giver& giver, const std::string& path) {
+    /// `hasBase`: the object is inherited, so that its children may change those that it has.
+    void Merge(Json& base, Notes& notes, const Json& changes, const Giver& giver, const std::string& path,
+               bool hasBase) {
         for (const auto& [key, value] : changes.items()) {
             if (key == "extends" || (key == "with" && changes.contains("extends"))) continue;
             if (key == "children") {
                 if (!value.is_null())
-                    MergeChildren(base, value, {giver.place, MemberOf(giver.written, key), giver.params}, path);
+                    MergeChildren(base, notes, value, {giver.place, MemberOf(giver.written, key), giver.params}, path,
+                                  hasBase);
             } else if (value.is_null()) {
                 base.erase(key);
-                if (base.contains(ORIGINS)) base[ORIGINS].erase(key);
+                notes.origins.erase(key);
             } else if (key == "rect") {
                 MergeRect(base[key], value);
             } else if (IsComponentKey(key)) {
-                TakeOverBaseType(base, key);
+                TakeOverBaseType(base, notes.origins, key);
                 // The file being read, when nothing that it changes came from elsewhere, has nothing to note.
                 const bool gives = !giver.place.is_null() || (giver.params && !giver.params->empty());
-                if (isNoting && (gives || MemberOf(MemberOf(&base, ORIGINS), key))) {
+                if (gives || notes.origins.contains(key)) {
                     // First, since a new member may move the others.
-                    Json& origin = base[ORIGINS][key];
+                    Json& origin = notes.origins[key];
                     const Json* before = MemberOf(&base, key);
                     Attribute(origin, before ? *before : Json(), value, MemberOf(giver.written, key), giver, path);
-                    if (origin.is_null()) base[ORIGINS].erase(key);
+                    if (origin.is_null()) notes.origins.erase(key);
                 }
                 base[key].merge_patch(value);
             } else {
@@ -250,7 +398,7 @@ private:
     }
 
     /// Renames an inherited component of a base type, keeping its place among the others, and its origins.
-    static void TakeOverBaseType(Json& object, const std::string& typeName) {
+    static void TakeOverBaseType(Json& object, Json& origins, const std::string& typeName) {
         const TypeInfo* type = TypeInfo::Find(typeName);
         if (!type || object.contains(typeName)) return;
         const auto rename = [type, &typeName](Json& record) {
@@ -262,12 +410,13 @@ private:
             record = std::move(renamed);
         };
         rename(object);
-        if (object.contains(ORIGINS)) rename(object[ORIGINS]);
+        rename(origins);
     }
 
-    void MergeChildren(Json& base, const Json& children, const Giver& giver, const std::string& path) {
-        if (!children.is_array()) Fail("\"children\" must be a list");
-        Json added = Json::array();
+    void MergeChildren(Json& base, Notes& notes, const Json& children, const Giver& giver, const std::string& path,
+                       bool hasBase) {
+        if (!children.is_array()) Fail("\"children\" must be a list", path);
+        std::vector<Expanded> added;
         for (std::size_t i = 0; i < children.size(); ++i) {
             const Json& child = children[i];
             RequireObject(child);
@@ -275,28 +424,43 @@ private:
                                       ? &(*giver.written)[i]
                                       : nullptr;
             const Giver childGiver{giver.place, written, giver.params};
-            const auto [inherited, below] =
-                child.contains("name") ? FindDescendant(base, child["name"]) : std::pair<Json*, std::string>();
-            if (!inherited) {
+            const Descendant inherited =
+                child.contains("name") ? FindDescendant(base, notes, child["name"]) : Descendant{};
+            if (!inherited.json) {
+                if (child.contains("name") && (child.contains("remove") || (hasBase && !CanBeNew(child)))) {
+                    Fail(fmt::format("there is no inherited child \"{}\" to {}", NameOf(child),
+                                     child.contains("remove") ? "remove" : "change"),
+                         path);
+                }
                 added.push_back(Expand(child, childGiver, JoinPath(path, NameOf(child))));
             } else if (child.contains("extends")) {
-                *inherited = Expand(child, childGiver, JoinPath(path, below));
+                Expanded replaced = Expand(child, childGiver, JoinPath(path, inherited.path));
+                *inherited.json = std::move(replaced.json);
+                *inherited.notes = std::move(replaced.notes);
             } else {
-                Merge(*inherited, child, childGiver, JoinPath(path, below));
+                Merge(*inherited.json, *inherited.notes, child, childGiver, JoinPath(path, inherited.path), true);
             }
         }
-        for (Json& child : added) base["children"].push_back(std::move(child));
+        for (Expanded& child : added) {
+            base["children"].push_back(std::move(child.json));
+            notes.children.push_back(std::move(child.notes));
+        }
     }
 
     void RequireObject(const Json& object) const {
         if (!object.is_object()) Fail("expected an object, not " + object.dump().substr(0, 60));
     }
 
-    [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(file + ": " + problem); }
+    /// In the file of the object being expanded; `path`, if given, is that of the object below the file's root.
+    [[noreturn]] void Fail(const std::string& problem, const std::string& path = "") const {
+        if (frames.empty()) throw ContentError(file + ": " + problem);
+        const std::string& root = frames.back().root;
+        const std::string object = path.empty() || root.empty() ? root + path : root + "/" + path;
+        throw ContentError(frames.back().file + ": " + (object.empty() ? "" : object + ": ") + problem);
+    }
 
     std::string file;
-    bool isNoting;
-    int depth = 0;
+    std::vector<Frame> frames;
 };
 
 void ReadInset(const Value& inset, RectTransform& rect) {
@@ -330,8 +494,8 @@ RectTransform ReadRect(const Value& value) {
     return rect;
 }
 
-Blueprint ToBlueprint(const Json& json, const std::string& file) {
-    Blueprint blueprint{.file = file, .name = json.value("name", "")};
+Blueprint ToBlueprint(const Json& json, const Notes& notes, const std::string& file) {
+    Blueprint blueprint{.file = file, .name = json.value("name", ""), .extends = notes.extends};
     const std::string where = blueprint.name.empty() ? file : file + ": " + blueprint.name;
     const ReadContext context{where};
     Value(json, context).ForEachMember([&](const std::string& key, const Value& value) {
@@ -348,17 +512,17 @@ Blueprint ToBlueprint(const Json& json, const std::string& file) {
         } else if (key == "rect") {
             blueprint.rect = ReadRect(value);
         } else if (key == "children") {
-            for (const Json& child : value.Raw()) {
-                if (!child.value("remove", false)) blueprint.children.push_back(ToBlueprint(child, file));
+            for (std::size_t i = 0; i < value.Raw().size(); ++i) {
+                const Json& child = value.Raw()[i];
+                if (!child.value("remove", false))
+                    blueprint.children.push_back(ToBlueprint(child, notes.children[i], file));
             }
         } else if (IsComponentKey(key)) {
             const TypeInfo* type = TypeInfo::Find(key);
             if (!type || !type->create) value.Fail("there is no such component type");
-            const Json* origins = MemberOf(MemberOf(&json, ORIGINS), key);
+            const Json* origins = MemberOf(&notes.origins, key);
             blueprint.components.push_back({type, value.Raw(), origins ? *origins : Json()});
-        } else if (key == EXTENDS) {
-            blueprint.extends = value.Raw().get<std::vector<std::string>>();
-        } else if (key != "name" && key != "remove" && key != ORIGINS) {
+        } else if (key != "name" && key != "remove") {
             value.Fail("an object has no such field");
         }
     });
@@ -369,17 +533,33 @@ template <class Expand>
 Blueprint Make(const std::string& file, const Expand& expand) {
     try {
         Expander expander(file);
-        return ToBlueprint(expand(expander), file);
+        const Expanded expanded = expand(expander);
+        return ToBlueprint(expanded.json, expanded.notes, file);
     } catch (const Json::exception& error) {
         throw ContentError(file + ": " + error.what());
     }
 }
 
+/// A blueprint that cannot be made is tried once: its mistake is kept, and thrown again at each use.
 template <class Expand>
 const Blueprint& MakeOnce(const std::string& file, const Expand& expand) {
     auto& blueprints = TheCache().blueprints;
-    const auto found = blueprints.find(file);
-    return found != blueprints.end() ? found->second : blueprints.emplace(file, Make(file, expand)).first->second;
+    auto found = blueprints.find(file);
+    if (found == blueprints.end()) {
+        Made made;
+        try {
+            made.blueprint = Make(file, expand);
+        } catch (const ContentError&) {
+            made.failure = std::current_exception();
+        }
+        found = blueprints.emplace(file, std::move(made)).first;
+    }
+    if (!found->second.failure) return found->second.blueprint;
+    try {
+        std::rethrow_exception(found->second.failure);
+    } catch (const BaseError& mistake) {
+        Problems::Repeated(mistake);
+    }
 }
 
 }  // namespace
@@ -391,7 +571,7 @@ const Blueprint& Blueprint::OfTemplate(std::string_view path) {
 const Blueprint& Blueprint::OfScene(std::string_view name) {
     const std::string file = fmt::format("scenes/{}.json", name);
     return MakeOnce(file, [&file](Expander& expander) {
-        return expander.Expand({{"children", ParseContentFile(file).at("objects")}});
+        return expander.Expand({{"children", ParsedOnce(file).at("objects")}});
     });
 }
 

@@ -10,10 +10,11 @@ namespace engine {
 struct Blueprint {
     struct Part {
         const TypeInfo* type;
+        /// What content wrote, and nothing else.
         Json fields;
-        /// During the content check, the place of the file that gave each field, where another file than this
-        /// blueprint's gave it as written there: "templates/Effects/_Brief.json: _Brief", or a record of such places
-        /// for the members of a record that files merged. Null for what this blueprint's file gave.
+        /// The place of the file that gave each field, where another file than this blueprint's gave it as written
+        /// there: "templates/Effects/_Brief.json: _Brief", or a record of such places for the members of a record
+        /// that files merged. Null for what this blueprint's file gave.
         Json origins;
     };
 
@@ -26,10 +27,12 @@ struct Blueprint {
     std::optional<RectTransform> rect;
     std::vector<Part> components;
     std::vector<Blueprint> children;
-    /// During the content check, the templates that this object extends, the nearest first.
+    /// The templates that this object extends, the nearest first.
     std::vector<std::string> extends;
 
-    /// These throw `ContentError`. A scene's objects are the children of a nameless root.
+    /// These throw `ContentError`. A scene's objects are the children of a nameless root. One that cannot be made is
+    /// tried once, and its mistake thrown again at each use; one built on a template that cannot be made reports
+    /// nothing of its own in the content check, since the template reports it.
     static const Blueprint& OfTemplate(std::string_view path);
     static const Blueprint& OfScene(std::string_view name);
     static const Blueprint& OfText(std::string_view json);

@@ -148,8 +148,11 @@ Object& Templates::Get(std::string_view path) {
 }
 
 std::vector<Object*> Templates::InFolder(std::string_view folder) {
+    static std::map<std::string, std::vector<std::string>, std::less<>> listed;
+    auto names = listed.find(folder);
+    if (names == listed.end()) names = listed.emplace(folder, ListContent("templates/" + std::string(folder))).first;
     std::vector<Object*> found;
-    for (const std::string& name : ListContent("templates/" + std::string(folder))) {
+    for (const std::string& name : names->second) {
         if (!Blueprint::IsBase(name)) found.push_back(&Get(std::string(folder) + "/" + name));
     }
     return found;

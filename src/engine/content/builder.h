@@ -26,7 +26,7 @@ public:
 
     /// The name under which the component's type is registered.
     static std::string TypeName(const Component& component);
-    /// During the content check, the templates that the object extends, the nearest first.
+    /// The templates that the object extends, the nearest first.
     static std::span<const std::string> TemplatesExtended(const Object& object);
 
 private:

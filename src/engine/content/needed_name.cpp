@@ -19,7 +19,8 @@ namespace {
 const NeededName* firstFiled = nullptr;
 
 bool IsScene(std::string_view name) {
-    return std::ranges::binary_search(ListContent("scenes"), name);
+    static const std::vector<std::string> scenes = ListContent("scenes");
+    return std::ranges::binary_search(scenes, name);
 }
 
 bool IsSoundGroup(std::string_view group) {

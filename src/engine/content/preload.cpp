@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 
 #include "engine/content/blueprint.h"
 #include "engine/content/templates.h"
@@ -24,8 +25,12 @@ std::vector<std::string> ListOf(const std::string& scene) {
     return entries;
 }
 
-std::vector<std::string> TemplatesOf(const std::string& entry) {
-    return ListContent("templates/" + entry.substr(1));
+/// Listed once, since the check asks for each scene's folders, and play for them again at each load.
+const std::vector<std::string>& TemplatesOf(const std::string& entry) {
+    static std::map<std::string, std::vector<std::string>, std::less<>> listed;
+    auto found = listed.find(entry);
+    if (found == listed.end()) found = listed.emplace(entry, ListContent("templates/" + entry.substr(1))).first;
+    return found->second;
 }
 
 void AddJobs(const std::string& entry) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -141,21 +142,34 @@ bool RepeatsBase(std::string_view name, const ContentError& mistake) {
 
 }  // namespace
 
+// A skeleton that cannot be read is read once: its mistake is kept, and thrown again at each use.
 const SkeletonData& SkeletonData::Get(std::string_view name) {
+    struct Failure {
+        std::exception_ptr mistake;
+        bool repeatsBase = false;
+    };
     static ByName<std::unique_ptr<SkeletonData>> loaded;
+    static ByName<Failure> failed;
     if (const auto found = loaded.find(name); found != loaded.end()) return *found->second;
 
-    const Json description = ReadWithAncestors(name);
-    const std::string file = FileOf(name);
-    const ReadContext context{.file = file};
+    auto failure = failed.find(name);
+    if (failure == failed.end()) {
+        const std::string file = FileOf(name);
+        try {
+            const Json description = ReadWithAncestors(name);
+            const ReadContext context{.file = file};
+            auto data = std::make_unique<SkeletonData>(Value(description, context));
+            data->file = file;
+            data->base = BaseOf(name, &data->ownAliases, &data->ownPalettes);
+            return *loaded.emplace(name, std::move(data)).first->second;
+        } catch (const ContentError& mistake) {
+            failure = failed.emplace(name, Failure{std::current_exception(), RepeatsBase(name, mistake)}).first;
+        }
+    }
     try {
-        SkeletonData& data =
-            *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
-        data.file = file;
-        data.base = BaseOf(name, &data.ownAliases, &data.ownPalettes);
-        return data;
+        std::rethrow_exception(failure->second.mistake);
     } catch (const ContentError& mistake) {
-        if (RepeatsBase(name, mistake)) Problems::Repeated(mistake);
+        if (failure->second.repeatsBase) Problems::Repeated(mistake);
         throw;
     }
 }
