@@ -244,19 +244,19 @@ void ArmoryMenu::CheckButtons(Problems& problems) const {
     // A box whose upgrade is misspelt is already named, and would only be missed again here.
     const bool isEachKnown = std::ranges::all_of(
         upgradeButtons, [](const UpgradeButton& box) { return CampaignData::IsUpgrade(box.upgrade); });
+    std::vector<std::string> wrong;
     for (std::string_view key : CampaignData::UpgradeKeys()) {
         if (key == CampaignData::U_ENDLESS_BARRICADE) continue;
         std::vector<std::string> boxes;
         for (const UpgradeButton& box : upgradeButtons) {
             if (box.upgrade == key) boxes.push_back(box.button ? box.button->GetObject().Path() : "none");
         }
-        if (boxes.empty() && isEachKnown)
-            problems.Add(fmt::format("upgradeButtons: the upgrade \"{}\" has no box", key));
-        if (boxes.size() > 1) {
-            problems.Add(fmt::format("upgradeButtons: the upgrade \"{}\" has {} boxes: {}", key, boxes.size(),
-                                     fmt::join(boxes, " and ")));
-        }
+        if (boxes.empty() && isEachKnown) wrong.push_back(fmt::format("{} has none", key));
+        if (boxes.size() > 1)
+            wrong.push_back(fmt::format("{} has {}, {}", key, boxes.size(), fmt::join(boxes, " and ")));
     }
+    if (!wrong.empty())
+        problems.Add(fmt::format("upgradeButtons: each upgrade has one box: {}", fmt::join(wrong, "; ")));
     std::set<const Button*> buttons;
     for (const UpgradeButton& box : upgradeButtons) {
         if (!box.button) continue;
