@@ -68,9 +68,6 @@ public:
     Schema& Above(double bound) {
         return Holds([bound](double number) { return number > bound; }, fmt::format("above {}", bound));
     }
-    Schema& AtMost(double most) {
-        return Holds([most](double number) { return number <= most; }, fmt::format("at most {}", most));
-    }
     Schema& Between(double least, double most) {
         return Holds([least, most](double number) { return number >= least && number <= most; },
                      fmt::format("between {} and {}", least, most));
