@@ -31,7 +31,7 @@ void Animator::Describe(Schema<Animator>& schema) {
 }
 
 void Animator::Event::Describe(Schema<Event>& schema) {
-    schema.Field("time", &Event::time).Field("actions", &Event::actions);
+    schema.Field("time", &Event::time).AtLeast(0).Field("actions", &Event::actions);
 }
 
 void Animator::Transition::Describe(Schema<Transition>& schema) {

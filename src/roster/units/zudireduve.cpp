@@ -37,7 +37,8 @@ void Zudireduve::Describe(Schema<Zudireduve>& schema) {
         .Field("zudireduveHealthPercentagePerLevel", &Zudireduve::zudireduveHealthPercentagePerLevel)
         .AtLeast(0)
         .Field("rageParticleEffect", &Zudireduve::rageParticleEffect)
-        .Field("rageRunningDragDecrease", &Zudireduve::rageRunningDragDecrease);
+        .Field("rageRunningDragDecrease", &Zudireduve::rageRunningDragDecrease)
+        .AtLeast(0);
 }
 
 void Zudireduve::CheckAttacks(Problems& problems) const {
