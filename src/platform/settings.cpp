@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/ranges.h>
+
+#include "engine/content/problems.h"
 #include "engine/content/schema.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -80,6 +83,15 @@ void Settings::Describe(Schema<Settings>& schema) {
         .Field("rewardService", &Settings::rewardService)
         .Field("links", &Settings::links)
         .Field("packageIdentifier", &Settings::packageIdentifier);
+}
+
+void Settings::CheckDistinct(Problems& problems, std::string_view table, const Names& ids) {
+    std::map<std::string_view, std::vector<std::string_view>> rolesOfId;
+    for (const auto& [role, id] : ids) rolesOfId[id].push_back(role);
+    for (const auto& [id, roles] : rolesOfId) {
+        problems.Require(roles.size() == 1, fmt::format("{}: gamesService.{}: {} share the identifier \"{}\"",
+                                                        FILE_NAME, table, fmt::join(roles, " and "), id));
+    }
 }
 
 std::string Settings::Link(std::string_view name) const {

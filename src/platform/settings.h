@@ -6,9 +6,10 @@
 #include <vector>
 
 namespace engine {
+class Problems;
 template <class T>
 class Schema;
-}
+}  // namespace engine
 
 namespace platform {
 
@@ -54,6 +55,8 @@ struct Settings {
     std::string Link(std::string_view name) const;
 
     static void Describe(engine::Schema<Settings>& schema);
+    /// Notes each identifier that two roles of a table of the games service share, which would count as one there.
+    static void CheckDistinct(engine::Problems& problems, std::string_view table, const Names& ids);
     static const Settings& Get();
     /// The content's file alone. Throws `engine::ContentError`.
     static Settings Defaults();

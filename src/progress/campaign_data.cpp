@@ -268,6 +268,12 @@ bool CampaignData::IsUpgrade(std::string_view key) {
     return std::ranges::any_of(UPGRADES, [key](const UpgradeInfo& upgrade) { return upgrade.key == key; });
 }
 
+std::vector<std::string_view> CampaignData::UpgradeKeys() {
+    std::vector<std::string_view> keys;
+    for (const UpgradeInfo& upgrade : UPGRADES) keys.emplace_back(upgrade.key);
+    return keys;
+}
+
 std::string CampaignData::GetUpgradeTitle(std::string_view key) {
     Load();
     return ValueOr(upgradeTitles, key, "");

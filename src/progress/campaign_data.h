@@ -103,6 +103,8 @@ public:
     static int GetUpgradeLevel(std::string_view key);
     static int GetUpgradeMaxLevel(std::string_view key);
     static bool IsUpgrade(std::string_view key);
+    /// Every upgrade's key, the barricade's too.
+    static std::vector<std::string_view> UpgradeKeys();
     /// These two give terms, empty for an unknown key.
     static std::string GetUpgradeTitle(std::string_view key);
     /// Each upgrade's title and description, for the check of the armory that shows them.

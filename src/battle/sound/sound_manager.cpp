@@ -1,6 +1,7 @@
 #include "battle/sound/sound_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/content/schema.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
@@ -20,11 +21,11 @@ Vec3 CameraPosition() {
 ENGINE_REGISTER(SoundManager);
 
 void SoundManager::Describe(Schema<SoundManager>& schema) {
-    schema.Field("UIMixerGroup", &SoundManager::UIMixerGroup)
-        .Field("defaultMixerGroup", &SoundManager::defaultMixerGroup)
-        .Field("duck1MixerGroup", &SoundManager::duck1MixerGroup)
-        .Field("duck2MixerGroup", &SoundManager::duck2MixerGroup)
-        .Field("duck3MixerGroup", &SoundManager::duck3MixerGroup)
+    schema.Named("UIMixerGroup", &SoundManager::UIMixerGroup, engine::MIXER_GROUP)
+        .Named("defaultMixerGroup", &SoundManager::defaultMixerGroup, engine::MIXER_GROUP)
+        .Named("duck1MixerGroup", &SoundManager::duck1MixerGroup, engine::MIXER_GROUP)
+        .Named("duck2MixerGroup", &SoundManager::duck2MixerGroup, engine::MIXER_GROUP)
+        .Named("duck3MixerGroup", &SoundManager::duck3MixerGroup, engine::MIXER_GROUP)
         .Sound("clickSound", &SoundManager::clickSound);
 }
 

@@ -7,6 +7,7 @@ namespace game {
 namespace {
 
 using engine::Store;
+using engine::operator""_snapshot;
 
 constexpr const char *MUSIC_KEY = "isMusicEnabled", *EFFECTS_KEY = "isEffectsEnabled";
 constexpr float TRANSITION_SECONDS = 0.5f;
@@ -50,8 +51,8 @@ void SoundSettingsData::SetEffectsEnabled(bool enabled) {
 }
 
 std::string_view SoundSettingsData::GetAudioMixerSnapshotName() {
-    if (IsMusicEnabled()) return IsSoundEnabled() ? "MusicWithEffects" : "MusicWithNoEffects";
-    return IsSoundEnabled() ? "EffectsWithNoMusic" : "NoMusicNoEffects";
+    if (IsMusicEnabled()) return IsSoundEnabled() ? "MusicWithEffects"_snapshot : "MusicWithNoEffects"_snapshot;
+    return IsSoundEnabled() ? "EffectsWithNoMusic"_snapshot : "NoMusicNoEffects"_snapshot;
 }
 
 void SoundSettingsData::ApplyToMixer() {

@@ -71,7 +71,7 @@ void Unit::Describe(Schema<Unit>& schema) {
         .Field("userControlledDamageMultiplier", &Unit::userControlledDamageMultiplier)
         .Above(0)
         .Field("runPower", &Unit::runPower)
-        .AtLeast(0)
+        .Above(0)
         .Field("runModifier", &Unit::runModifier)
         .Above(0)
         .Field("stoppingDrag", &Unit::stoppingDrag)

@@ -14,7 +14,13 @@ namespace {
 const std::string PRESSED = "Pressed";
 constexpr int FIRST_STATE = 0;
 
+bool IsSetByTheGame(std::string_view flag) {
+    return std::ranges::binary_search(NeededName::Filed(ANIMATOR_FLAG), flag);
+}
+
 }  // namespace
+
+const NeededName::Kind ANIMATOR_FLAG{"animator flag", &IsSetByTheGame};
 
 void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("speed", &Animator::speed)
@@ -25,12 +31,12 @@ void Animator::Describe(Schema<Animator>& schema) {
 }
 
 void Animator::Event::Describe(Schema<Event>& schema) {
-    schema.Field("time", &Event::time).Field("actions", &Event::actions);
+    schema.Field("time", &Event::time).AtLeast(0).Field("actions", &Event::actions);
 }
 
 void Animator::Transition::Describe(Schema<Transition>& schema) {
     schema.Field("to", &Transition::to)
-        .Field("flag", &Transition::flag)
+        .Named("flag", &Transition::flag, ANIMATOR_FLAG)
         .Field("is", &Transition::is)
         .Field("from", &Transition::from);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/track.h"
 #include "engine/content/actions.h"
+#include "engine/content/needed_name.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -91,5 +92,14 @@ private:
     /// A state and normalized time that were asked for while it was not playing.
     std::optional<std::pair<int, float>> requested;
 };
+
+/// A flag that the code sets on animators, which a transition of content may wait for. The code files each one
+/// where it sets it, `animator->SetFlag("IsVisible"_flag, isOn)`, and a transition may name only those.
+extern const NeededName::Kind ANIMATOR_FLAG;
+
+template <NameLiteral NAME>
+constexpr const char* operator""_flag() {
+    return Needed<ANIMATOR_FLAG, NAME>::Name();
+}
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void Audio::Remove(AudioSource& source) {
 }
 
 void Audio::Update() {
-    static const MixerGroup* const defaultGroup = Mixer::FindGroup("Default");
+    static const MixerGroup* const defaultGroup = Mixer::FindGroup("Default"_mixerGroup);
     const auto groupOf = [](const AudioSource& source) { return source.group ? source.group : defaultGroup; };
     static std::vector<const MixerGroup*> sounding;
     sounding.clear();

@@ -41,15 +41,42 @@ Desk& TheDesk() {
     return desk;
 }
 
-[[maybe_unused]] const bool isChecked = Problems::AddCheck([](Problems& problems) {
-    for (const MixerGroup& group : TheDesk().groups) {
-        for (const std::string& other : group.duckedBy) {
-            problems.Require(Mixer::FindGroup(other), "mixer.json: there is no group \"" + other + "\"");
-        }
-    }
+bool IsSnapshot(std::string_view name) {
+    return TheDesk().snapshots.contains(name);
+}
+
+/// A share of a group's full volume.
+bool IsShare(double number) {
+    return number >= 0 && number <= 1;
+}
+
+// The file is read again here, so that each mistake is named with its field.
+[[maybe_unused]] const bool isChecked = Problems::AddCheck([](Problems&) {
+    ReadContentFile("mixer.json", [](const Value& root) {
+        root.At("groups").ForEachMember([](const std::string&, const Value& group) {
+            Problems::CheckNumbers(group.At("volume"), IsShare, "between 0 and 1");
+            if (const auto duckedBy = group.Find("duckedBy")) Problems::CheckNames(*duckedBy, MIXER_GROUP);
+            if (const auto duckTo = group.Find("duckTo")) Problems::CheckNumbers(*duckTo, IsShare, "between 0 and 1");
+        });
+        // A snapshot that names no group of the desk would leave the one that it means as loud as ever.
+        root.At("snapshots").ForEachMember([](const std::string&, const Value& snapshot) {
+            snapshot.ForEachMember([](const std::string& group, const Value& level) {
+                try {
+                    if (!Mixer::FindGroup(group)) level.Fail(fmt::format("there is no mixer group \"{}\"", group));
+                } catch (const ContentError& mistake) {
+                    if (!Problems::NoteMistake(mistake)) throw;
+                }
+                Problems::CheckNumbers(level, IsShare, "between 0 and 1");
+            });
+        });
+    });
 });
 
 }  // namespace
+
+const NeededName::Kind MIXER_GROUP{"mixer group",
+                                   [](std::string_view name) { return Mixer::FindGroup(name) != nullptr; }};
+const NeededName::Kind MIXER_SNAPSHOT{"mixer snapshot", &IsSnapshot};
 
 const MixerGroup* Mixer::FindGroup(std::string_view name) {
     const auto found = std::ranges::find(TheDesk().groups, name, &MixerGroup::name);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/needed_name.h"
+
 namespace engine {
 
 /// A volume that sources share. The groups, their ducking and the snapshots are in content/mixer.json.
@@ -24,7 +26,7 @@ struct MixerGroup {
 
 class Mixer {
 public:
-    /// "Music", "UI", "Default", "Duck1", "Duck2" or "Duck3"; none for any other name.
+    /// A group of mixer.json, such as "Music"; none for any other name.
     static const MixerGroup* FindGroup(std::string_view name);
     /// Blends the groups' volumes to those of a snapshot, on the unscaled clock.
     static void TransitionTo(std::string_view snapshot, float seconds);
@@ -32,5 +34,19 @@ public:
     /// Moves the blend and the ducking on by one frame, given the groups that are sounding.
     static void Advance(const std::vector<const MixerGroup*>& sounding);
 };
+
+/// The names of mixer.json: a group, such as "Music", and a snapshot of the groups' levels, such as
+/// "EffectsWithNoMusic".
+extern const NeededName::Kind MIXER_GROUP, MIXER_SNAPSHOT;
+
+template <NameLiteral NAME>
+constexpr const char* operator""_mixerGroup() {
+    return Needed<MIXER_GROUP, NAME>::Name();
+}
+
+template <NameLiteral NAME>
+constexpr const char* operator""_snapshot() {
+    return Needed<MIXER_SNAPSHOT, NAME>::Name();
+}
 
 }  // namespace engine

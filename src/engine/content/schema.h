@@ -61,15 +61,13 @@ public:
     /// What the field declared last must hold for the game to use it: a count, a price or a time that cannot be
     /// negative, a multiplier that must be above 0, a list that must not be empty. A number in a list, or in a list
     /// of lists, is held to it too. The content check names the file, field and value that break it; outside the
-    /// check the value is read as it stands.
+    /// check the value is read as it stands. After an operation, the number bounded is its argument, such as a
+    /// difficulty.
     Schema& AtLeast(double least) {
         return Holds([least](double number) { return number >= least; }, fmt::format("at least {}", least));
     }
     Schema& Above(double bound) {
         return Holds([bound](double number) { return number > bound; }, fmt::format("above {}", bound));
-    }
-    Schema& AtMost(double most) {
-        return Holds([most](double number) { return number <= most; }, fmt::format("at most {}", most));
     }
     Schema& Between(double least, double most) {
         return Holds([least, most](double number) { return number >= least && number <= most; },
@@ -113,6 +111,7 @@ public:
     /// An operation that controls and animators can call as "Class.name".
     template <class Owner, class Result>
     Schema& Operation(const char* name, Result (Owner::*operation)()) {
+        lastOperation = name;
         info.operations[name] = [operation](const Value* argument, void*) -> TypeInfo::Call {
             if (argument) argument->Fail("this operation takes no argument");
             return [operation](void* target) { (static_cast<T*>(target)->*operation)(); };
@@ -123,6 +122,7 @@ public:
     /// One with an argument, which is read like a field; without one in the content it gets the type's zero value.
     template <class Owner, class Result, class Argument>
     Schema& Operation(const char* name, Result (Owner::*operation)(Argument)) {
+        lastOperation = name;
         info.operations[name] = [operation](const Value* argument, void*) -> TypeInfo::Call {
             using Plain = std::remove_cvref_t<Argument>;
             std::conditional_t<std::is_pointer_v<Plain>, Ref<std::remove_pointer_t<Plain>>, Plain> bound{};
@@ -175,10 +175,17 @@ private:
     Schema& Declare(const char* name, TypeInfo::Reader reader) {
         info.fields[name] = std::move(reader);
         lastField = name;
+        lastOperation.clear();
         return *this;
     }
 
     Schema& Holds(std::function<bool(double)> rule, std::string what) {
+        if (!lastOperation.empty()) {
+            return CheckedArgument(lastOperation.c_str(),
+                                   [rule = std::move(rule), what = std::move(what)](const Value& argument, void*) {
+                                       Problems::CheckNumbers(argument, rule, what);
+                                   });
+        }
         TypeInfo::Reader& reader = info.fields.at(lastField);
         reader = [read = std::move(reader), rule = std::move(rule), what = std::move(what)](void* target,
                                                                                             const Value& value) {
@@ -189,7 +196,7 @@ private:
     }
 
     TypeInfo& info;
-    std::string lastField;
+    std::string lastField, lastOperation;
 };
 
 template <class T>

@@ -29,7 +29,11 @@ Vec2 FromBox2d(b2Vec2 v) {
 ENGINE_REGISTER(Body);
 
 void Body::Describe(Schema<Body>& schema) {
-    schema.Field("mass", &Body::mass).Field("drag", &Body::drag).AtLeast(0).Field("gravityScale", &Body::gravityScale);
+    schema.Field("mass", &Body::mass)
+        .Above(0)
+        .Field("drag", &Body::drag)
+        .AtLeast(0)
+        .Field("gravityScale", &Body::gravityScale);
 }
 
 void Body::OnEnable() {

@@ -53,6 +53,7 @@ void LightningBolt::Describe(Schema<LightningBolt>& schema) {
         .Field("startObject", &LightningBolt::startObject)
         .Field("endObject", &LightningBolt::endObject)
         .Field("generations", &LightningBolt::generations)
+        .AtLeast(0)
         .Field("chaos", &LightningBolt::chaos)
         .Field("period", &LightningBolt::period);
 }

@@ -20,6 +20,7 @@ ENGINE_REGISTER(ParticleSystem);
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Extends<Renderer>()
         .Field("sprites", &ParticleSystem::sprites)
+        .NotEmpty()
         .Field("blend", &ParticleSystem::blend)
         .Field("burst", &ParticleSystem::burst)
         .AtLeast(0)

@@ -135,6 +135,7 @@ void Canvas::OnDisable() {
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("alpha", &CanvasGroup::alpha)
+        .Between(0, 1)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksPointer", &CanvasGroup::blocksPointer);
 }

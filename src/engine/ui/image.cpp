@@ -37,6 +37,7 @@ void Image::Describe(Schema<Image>& schema) {
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fill", &Image::fill)
         .Field("fillAmount", &Image::fillAmount)
+        .Between(0, 1)
         .Field("blend", &Image::blend)
         .Field("borderScale", &Image::borderScale)
         .Field("flipX", &Image::flipX);

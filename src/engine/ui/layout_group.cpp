@@ -54,7 +54,7 @@ void ColumnLayout::Describe(Schema<ColumnLayout>& schema) {
 }
 
 void GridLayout::Describe(Schema<GridLayout>& schema) {
-    schema.Extends<LayoutGroup>().Field("columns", &GridLayout::columns);
+    schema.Extends<LayoutGroup>().Field("columns", &GridLayout::columns).Above(0);
 }
 
 std::vector<Object*> LayoutGroup::Items() const {

@@ -29,6 +29,7 @@ void TextField::Describe(Schema<TextField>& schema) {
         .Field("label", &TextField::label)
         .Field("placeholder", &TextField::placeholder)
         .Field("maxLength", &TextField::maxLength)
+        .Above(0)
         .Field("onValueChanged", &TextField::onValueChanged);
 }
 

@@ -35,7 +35,7 @@ void InventoryCard::OnEnable() {
 }
 
 void InventoryCard::OnFrame() {
-    animator->SetFlag("IsActivated", spell != nullptr);
+    animator->SetFlag("IsActivated"_flag, spell != nullptr);
     cooldownImage->fillAmount = spell ? spell->GetCooldownRatioRemaining() : 0;
 }
 
@@ -124,7 +124,7 @@ void HudInventory::OfferVideoFor(ShopData::Item item) {
 }
 
 void HudInventory::OnToggle() {
-    animator->SetFlag("IsVisible", toggle->IsOn());
+    animator->SetFlag("IsVisible"_flag, toggle->IsOn());
 }
 
 void HudInventory::ShowInventory() {

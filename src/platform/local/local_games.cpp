@@ -70,6 +70,7 @@ void Reply(GamesService::Answer answer, bool succeeded) {
         problems.Require(ids.contains(EnumName(leaderboard)), "settings.json lacks " + EnumName(leaderboard));
         problems.RequireTerm(LeaderboardTerm(leaderboard));
     }
+    Settings::CheckDistinct(problems, "leaderboards", ids);
 });
 
 }  // namespace

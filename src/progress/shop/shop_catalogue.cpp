@@ -15,10 +15,14 @@ const ShopData::Offer* DrawOffer(const OfferList& offers) {
 }
 
 template <class OfferList>
-void CheckOffers(Problems& problems, const OfferList& offers, ShopData::OfferType type) {
+void CheckOffers(Problems& problems, const OfferList& offers, ShopData::OfferType type, std::string_view field) {
+    int total = 0;
     for (const ShopData::Offer& offer : offers) {
         problems.Require(offer.type == type, "an offer stands in the list of the other type");
+        total += offer.chanceMultiplier;
     }
+    problems.Require(offers.empty() || total > 0,
+                     fmt::format("{}: the chanceMultiplier of every offer is 0, so none can be drawn", field));
 }
 
 }  // namespace
@@ -75,7 +79,9 @@ void ShopData::Describe(Schema<ShopData>& schema) {
         .AtLeast(0)
         .Field("items", &ShopData::items)
         .Field("gemOffers", &ShopData::gemOffers)
+        .NotEmpty()
         .Field("itemOffers", &ShopData::itemOffers)
+        .NotEmpty()
         .Field("inAppPurchaseData", &ShopData::inAppPurchaseData)
         .Operation("BuyItemButton", &ShopData::BuyItemButton, ITEM);
 }
@@ -88,8 +94,8 @@ void ShopData::Check(Problems& problems) const {
         problems.Require(entry.image != nullptr, EnumName(entry.item) + " needs an image");
     }
     problems.Require(minGemsPerLevel <= maxGemsPerFinishedLevel, "the range of gems for a match is empty");
-    CheckOffers(problems, gemOffers, OfferType::GEMS);
-    CheckOffers(problems, itemOffers, OfferType::ITEMS);
+    CheckOffers(problems, gemOffers, OfferType::GEMS, "gemOffers");
+    CheckOffers(problems, itemOffers, OfferType::ITEMS, "itemOffers");
 
     std::set<std::string> skus;
     for (const InAppPurchaseData& pack : inAppPurchaseData) {

@@ -1,6 +1,9 @@
+#include <fmt/ranges.h>
+
 #include <deque>
 
 #include "battle/personality.h"
+#include "engine/content/blueprint.h"
 #include "engine/content/problems.h"
 #include "progress/tournament/tournament_data.h"
 
@@ -84,6 +87,22 @@ void TournamentData::CheckBracketContent(Problems& problems, const std::vector<L
     for (const LevelData& level : levels) {
         problems.Require(Templates::Find("Levels/Tournament/" + level.levelName) != nullptr,
                          "there is no tournament level " + level.levelName);
+    }
+    // The rounds are drawn from the entries, so a level given twice may be played twice in one bracket, and one that
+    // has no entry is never played.
+    std::vector<std::string> wrong;
+    for (const std::string& name : ListContent("templates/Levels/Tournament")) {
+        if (Blueprint::IsBase(name)) continue;
+        std::vector<std::string> entries;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (levels[i].levelName == name) entries.push_back(fmt::format("levels[{}]", i));
+        }
+        if (entries.empty()) wrong.push_back(fmt::format("{} has none", name));
+        if (entries.size() > 1)
+            wrong.push_back(fmt::format("{} has {}, {}", name, entries.size(), fmt::join(entries, " and ")));
+    }
+    if (!wrong.empty()) {
+        problems.Add(fmt::format("levels: each tournament level has one entry: {}", fmt::join(wrong, "; ")));
     }
     const Personas personas = LoadPersonalities();
     problems.Require(Entrants(personas).CanFillABracket(),

@@ -297,6 +297,12 @@ int TournamentData::TotalCrowns() {
     return crownsNormal + crownsHard + crownsInsane;
 }
 
+std::vector<std::string_view> TournamentData::AvatarNames() {
+    std::vector<std::string_view> names;
+    for (const Avatar& known : AVATARS) names.emplace_back(known.name);
+    return names;
+}
+
 const TournamentData::AvatarData* TournamentData::GetAvatarData(std::string_view name) {
     const std::vector<AvatarData>& all = Catalogue().avatars;
     Log::Debug("Get avatar data for: {} {}", name, all.size());

@@ -94,6 +94,8 @@ public:
 
     static int TotalCrowns();
     static const AvatarData* GetAvatarData(std::string_view name);
+    /// The name of every avatar that the player may choose.
+    static std::vector<std::string_view> AvatarNames();
     static bool IsAvatarUnlocked(std::string_view name);
     static void SetAvatar(const std::string& name);
     /// Does not load.

@@ -41,8 +41,9 @@ void Zombie::Describe(Schema<Zombie>& schema) {
         .Field("normalDeathAnimations", &Zombie::normalDeathAnimations)
         .Field("normalFallAnimations", &Zombie::normalFallAnimations)
         .Field("baseWalkPower", &Zombie::baseWalkPower)
-        .AtLeast(0)
+        .Above(0)
         .Field("walkPowerVariation", &Zombie::walkPowerVariation)
+        .AtLeast(0)
         .Field("runScalingFactor", &Zombie::runScalingFactor)
         .Above(0)
         .Field("isImmuneToHeadShots", &Zombie::isImmuneToHeadShots)
@@ -51,7 +52,7 @@ void Zombie::Describe(Schema<Zombie>& schema) {
         .Field("isAbleToCrawl", &Zombie::isAbleToCrawl)
         .Field("isAlwaysCrawler", &Zombie::isAlwaysCrawler)
         .Field("crawlPower", &Zombie::crawlPower)
-        .AtLeast(0)
+        .Above(0)
         .Field("transitionToCrawlModeAnimation", &Zombie::transitionToCrawlModeAnimation)
         .Field("crawlWalkAnimations", &Zombie::crawlWalkAnimations)
         .Field("crawlAttackAnimations", &Zombie::crawlAttackAnimations)
@@ -79,6 +80,10 @@ void Zombie::Describe(Schema<Zombie>& schema) {
 }
 
 void Zombie::CheckAttacks(Problems& problems) const {
+    // Each walker draws its power from this span, and one of none would stand still.
+    problems.Require(walkPowerVariation < baseWalkPower,
+                     fmt::format("walkPowerVariation ({}) must be below baseWalkPower ({}), or a walker may not move",
+                                 walkPowerVariation, baseWalkPower));
     for (const Animations& names :
          {normalWalkAnimations, normalStandAnimations, crawlWalkAnimations, crawlStandAnimations}) {
         problems.Require(names.size() == 1, "each walk and stand list must hold exactly one name");

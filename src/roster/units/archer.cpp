@@ -36,7 +36,7 @@ ENGINE_REGISTER(Archer);
 void Archer::Describe(Schema<Archer>& schema) {
     schema.Extends<Unit>()
         .Field("walkPower", &Archer::walkPower)
-        .AtLeast(0)
+        .Above(0)
         .Field("castleArcherAttackDamage", &Archer::castleArcherAttackDamage)
         .AtLeast(0)
         .Field("castleArcherUpgradePercentagePerLevel", &Archer::castleArcherUpgradePercentagePerLevel)

@@ -28,6 +28,11 @@ void Ridud::Describe(Schema<Ridud>& schema) {
         .Field("healingAnimation", &Ridud::healingAnimation);
 }
 
+void Ridud::CheckAttacks(Problems& problems) const {
+    Unit::CheckAttacks(problems);
+    if (!healingAnimation.empty()) CheckAnimations(problems, "healingAnimation", {healingAnimation});
+}
+
 void Ridud::Init(Team* newTeam) {
     Unit::Init(newTeam);
     skeletonRenderer->SetEnabled(true);

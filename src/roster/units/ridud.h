@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void CheckAttacks(Problems& problems) const override;
 
 private:
     void ShowHealing() const;

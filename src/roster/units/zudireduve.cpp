@@ -37,7 +37,8 @@ void Zudireduve::Describe(Schema<Zudireduve>& schema) {
         .Field("zudireduveHealthPercentagePerLevel", &Zudireduve::zudireduveHealthPercentagePerLevel)
         .AtLeast(0)
         .Field("rageParticleEffect", &Zudireduve::rageParticleEffect)
-        .Field("rageRunningDragDecrease", &Zudireduve::rageRunningDragDecrease);
+        .Field("rageRunningDragDecrease", &Zudireduve::rageRunningDragDecrease)
+        .AtLeast(0);
 }
 
 void Zudireduve::CheckAttacks(Problems& problems) const {
@@ -46,6 +47,11 @@ void Zudireduve::CheckAttacks(Problems& problems) const {
     CheckEvent(problems, jumpAttackAnimations, "Hit", 0, ATTACK_SHARE);
     problems.Require(!jumpAttackAnimations.empty(), "a sword fighter needs a jump attack");
     problems.Require(rageParticleEffect, "a sword fighter needs a rageParticleEffect");
+    problems.Require(
+        rageRunningDragDecrease < runningDrag,
+        fmt::format("rageRunningDragDecrease ({}) must be below runningDrag ({}), or a raging sword fighter "
+                    "has no top speed",
+                    rageRunningDragDecrease, runningDrag));
 }
 
 void Zudireduve::Init(Team* newTeam) {

@@ -1,5 +1,9 @@
 #include "screens/armory/armory_menu.h"
 
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "battle/asset_cache.h"
 #include "battle/sound/sound_manager.h"
 #include "battle/units/main_statue.h"
@@ -100,8 +104,9 @@ ENGINE_REGISTER(ArmoryMenu);
 
 void ArmoryMenu::UpgradeButton::Describe(Schema<UpgradeButton>& schema) {
     schema.Field("button", &UpgradeButton::button)
-        .Field("upgrade", &UpgradeButton::upgrade)
-        .Field("minLevel", &UpgradeButton::minLevel);
+        .Named("upgrade", &UpgradeButton::upgrade, UPGRADE)
+        .Field("minLevel", &UpgradeButton::minLevel)
+        .Between(0, CampaignData::LAST_LEVEL);
 }
 
 void ArmoryMenu::Describe(Schema<ArmoryMenu>& schema) {
@@ -226,10 +231,40 @@ void ArmoryMenu::UpdateProgressBars(std::string_view justUpgraded) {
 }
 
 void ArmoryMenu::Check(Problems& problems) const {
+    CheckButtons(problems);
     if (!title || !description) return;
     for (const auto& [shownTitle, shownDescription] : CampaignData::UpgradeTerms()) {
         title->CheckTerm(problems, shownTitle);
         description->CheckTerm(problems, shownDescription);
+    }
+}
+
+// Each upgrade fills the bar of its own box, and the barricade has a place of its own.
+void ArmoryMenu::CheckButtons(Problems& problems) const {
+    // A box whose upgrade is misspelt is already named, and would only be missed again here.
+    const bool isEachKnown = std::ranges::all_of(
+        upgradeButtons, [](const UpgradeButton& box) { return CampaignData::IsUpgrade(box.upgrade); });
+    std::vector<std::string> wrong;
+    for (std::string_view key : CampaignData::UpgradeKeys()) {
+        if (key == CampaignData::U_ENDLESS_BARRICADE) continue;
+        std::vector<std::string> boxes;
+        for (const UpgradeButton& box : upgradeButtons) {
+            if (box.upgrade == key) boxes.push_back(box.button ? box.button->GetObject().Path() : "none");
+        }
+        if (boxes.empty() && isEachKnown) wrong.push_back(fmt::format("{} has none", key));
+        if (boxes.size() > 1)
+            wrong.push_back(fmt::format("{} has {}, {}", key, boxes.size(), fmt::join(boxes, " and ")));
+    }
+    if (!wrong.empty())
+        problems.Add(fmt::format("upgradeButtons: each upgrade has one box: {}", fmt::join(wrong, "; ")));
+    std::set<const Button*> buttons;
+    for (const UpgradeButton& box : upgradeButtons) {
+        if (!box.button) continue;
+        const std::string path = box.button->GetObject().Path();
+        problems.Require(buttons.insert(box.button).second,
+                         fmt::format("upgradeButtons: the box {} stands for two upgrades", path));
+        problems.Require(box.button->GetComponent<UpgradeBox>(),
+                         fmt::format("upgradeButtons: the box {} has no UpgradeBox", path));
     }
 }
 

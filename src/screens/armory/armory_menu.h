@@ -48,6 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CheckButtons(Problems& problems) const;
     void MakePreviewUnits();
     /// Dresses the previews.
     void SetSlots();

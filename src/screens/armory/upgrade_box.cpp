@@ -7,6 +7,12 @@
 #include "progress/endless_deads_data.h"
 
 namespace game {
+namespace {
+
+constexpr const char* FILL_TAG = "UpgradeFill";
+constexpr const char* FULL_STATE = "FullyUpgraded";
+
+}  // namespace
 
 ENGINE_REGISTER(UpgradeBoxButton);
 ENGINE_REGISTER(UpgradeBox);
@@ -22,10 +28,29 @@ void UpgradeBox::Describe(Schema<UpgradeBox>& schema) {
         .Field("selectionFrame", &UpgradeBox::selectionFrame);
 }
 
+void UpgradeBox::Check(Problems& problems) const {
+    CheckFill(problems, GetObject());
+    for (std::size_t i = 0; i < enableOnceUpgraded.size(); ++i) {
+        const Object* shown = enableOnceUpgraded[i];
+        const Animator* animator = shown ? shown->GetComponentInChildren<Animator>(Search::ALL) : nullptr;
+        problems.Require(
+            !animator || animator->HasState(FULL_STATE),
+            fmt::format("enableOnceUpgraded[{}]: its animator has no state \"{}\", which the game asks for", i,
+                        FULL_STATE));
+    }
+}
+
 void UpgradeBox::Fill(const Object& box, float amount) {
     for (Image* image : box.GetComponentsInChildren<Image>()) {
-        if (image->GetObject().tag == "UpgradeFill") image->fillAmount = amount;
+        if (image->GetObject().tag == FILL_TAG) image->fillAmount = amount;
     }
+}
+
+void UpgradeBox::CheckFill(Problems& problems, const Object& box) {
+    const auto isFill = [](const Image* image) { return image->GetObject().tag == FILL_TAG; };
+    problems.Require(
+        std::ranges::any_of(box.GetComponentsInChildren<Image>(), isFill),
+        fmt::format("no active image on or below it is tagged \"{}\", so its bar would never fill", FILL_TAG));
 }
 
 void UpgradeBox::SetUpgraded(bool skipAnimation) {
@@ -33,7 +58,7 @@ void UpgradeBox::SetUpgraded(bool skipAnimation) {
     for (Object* shown : enableOnceUpgraded) {
         shown->SetActive(true);
         Animator* animator = shown->GetComponentInChildren<Animator>();
-        if (animator && !skipAnimation) animator->SetTrigger("FullyUpgraded");
+        if (animator && !skipAnimation) animator->SetTrigger(FULL_STATE);
     }
 }
 
@@ -44,6 +69,10 @@ void UpgradeBox::SetSelected(bool isSelected) {
 
 void EndlessDeadsBarricadeUpgrade::Describe(Schema<EndlessDeadsBarricadeUpgrade>& schema) {
     schema.Operation("Upgrade", &EndlessDeadsBarricadeUpgrade::Upgrade);
+}
+
+void EndlessDeadsBarricadeUpgrade::Check(Problems& problems) const {
+    UpgradeBox::CheckFill(problems, GetObject());
 }
 
 void EndlessDeadsBarricadeUpgrade::OnStart() {

@@ -17,9 +17,12 @@ public:
 class UpgradeBox : public Component {
 public:
     static void Describe(Schema<UpgradeBox>& schema);
+    void Check(Problems& problems) const override;
 
     /// Fills every active image tagged "UpgradeFill" on and below an object.
     static void Fill(const Object& box, float amount);
+    /// Notes a box that has no such image, whose bar would never fill.
+    static void CheckFill(Problems& problems, const Object& box);
 
     /// Takes the look of an upgrade at its last level.
     void SetUpgraded(bool skipAnimation);
@@ -34,6 +37,7 @@ private:
 class EndlessDeadsBarricadeUpgrade : public Behaviour {
 public:
     static void Describe(Schema<EndlessDeadsBarricadeUpgrade>& schema);
+    void Check(Problems& problems) const override;
 
     /// Shows whether the run has its barricade.
     void Refresh();

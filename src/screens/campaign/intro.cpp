@@ -40,6 +40,14 @@ void IntroCameraSwitcher::Describe(Schema<IntroCameraSwitcher>& schema) {
         .Field("exceptionScenes", &IntroCameraSwitcher::exceptionScenes);
 }
 
+void IntroCameraSwitcher::Check(Problems& problems) const {
+    if (!animator) return;
+    for (const std::string& state : exceptionScenes) {
+        problems.Require(animator->HasState(state),
+                         fmt::format("exceptionScenes: its animator has no state \"{}\"", state));
+    }
+}
+
 void IntroCameraSwitcher::OnFrame() {
     const bool isException = std::ranges::count(exceptionScenes, animator->CurrentState()) > 0;
     GetComponent<Canvas>()->worldCamera = isException ? mainCamera.Get() : Camera::Main();

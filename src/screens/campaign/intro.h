@@ -36,6 +36,7 @@ private:
 class IntroCameraSwitcher : public Behaviour {
 public:
     static void Describe(Schema<IntroCameraSwitcher>& schema);
+    void Check(Problems& problems) const override;
 
 protected:
     void OnFrame() override;

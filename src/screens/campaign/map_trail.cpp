@@ -1,5 +1,7 @@
 #include "screens/campaign/map_trail.h"
 
+#include <fmt/ranges.h>
+
 #include "common/random_point.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +12,7 @@
 #include "platform/host.h"
 #include "progress/campaign_data.h"
 #include "screens/loading_screen.h"
+#include "screens/presentation/level_won_switch.h"
 
 namespace game {
 namespace {
@@ -37,8 +40,37 @@ void MapTrail::Describe(Schema<MapTrail>& schema) {
 }
 
 void MapTrail::Check(Problems& problems) const {
-    problems.Require(std::ssize(mapPoints->Children()) == CampaignData::LAST_LEVEL + 1,
+    const std::vector<Object*>& points = mapPoints->Children();
+    problems.Require(std::ssize(points) == CampaignData::LAST_LEVEL + 1,
                      "the map needs a start and a point for each level");
+    // The trail runs through the points in their order, and the flag stands at the point of the level's number.
+    std::map<int, std::vector<std::size_t>> postsOfLevel;
+    std::vector<std::string> outOfTurn;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto* post = points[i]->GetComponent<LevelWonSwitch>();
+        if (!post) {
+            problems.Add(fmt::format("mapPoints: point {} of {} is the post of no level", i, mapPoints->Path()));
+            continue;
+        }
+        postsOfLevel[post->Level()].push_back(i);
+        if (post->Level() != static_cast<int>(i))
+            outOfTurn.push_back(fmt::format("point {} is level {}", i, post->Level()));
+    }
+    std::vector<std::string> wrong;
+    for (int level = 1; level <= CampaignData::LAST_LEVEL; ++level) {
+        const std::vector<std::size_t>& posts = postsOfLevel[level];
+        if (posts.empty()) wrong.push_back(fmt::format("level {} has none", level));
+        if (posts.size() > 1) {
+            wrong.push_back(fmt::format("level {} has {}, points {}", level, posts.size(), fmt::join(posts, " and ")));
+        }
+    }
+    if (!wrong.empty()) {
+        problems.Add(
+            fmt::format("mapPoints: each level has one post among {}: {}", mapPoints->Path(), fmt::join(wrong, "; ")));
+    } else if (!outOfTurn.empty()) {
+        problems.Add(fmt::format("mapPoints: the trail reaches the posts of {} out of turn: {}", mapPoints->Path(),
+                                 fmt::join(outOfTurn, "; ")));
+    }
 }
 
 int MapTrail::LevelToPlay() {

@@ -20,7 +20,8 @@ void CampaignMenu::Describe(Schema<CampaignMenu>& schema) {
         .Operation("BackToMainMenuButton", &CampaignMenu::BackToMainMenuButton)
         .Operation("StartNewCampaignButton", &CampaignMenu::StartNewCampaignButton)
         .Operation("BackButton", &CampaignMenu::BackButton)
-        .Operation("StartNewCampaignWithDifficulty", &CampaignMenu::StartNewCampaignWithDifficulty);
+        .Operation("StartNewCampaignWithDifficulty", &CampaignMenu::StartNewCampaignWithDifficulty)
+        .Between(CampaignData::NORMAL, CampaignData::INSANE);
 }
 
 void CampaignMenu::OnStart() {

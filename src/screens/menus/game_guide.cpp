@@ -66,7 +66,8 @@ void InfoPages::Describe(Schema<InfoPages>& schema) {
         .Field("rightArrow", &InfoPages::rightArrow)
         .Operation("NextPage", &InfoPages::NextPage)
         .Operation("PreviousPage", &InfoPages::PreviousPage)
-        .Operation("SetPageActive", &InfoPages::SetPageActive);
+        .Operation("SetPageActive", &InfoPages::SetPageActive)
+        .AtLeast(0);
 }
 
 void InfoPages::OnEnable() {

@@ -1,5 +1,7 @@
 #include "screens/menus/language_select_menu.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
@@ -8,6 +10,15 @@
 #include "engine/ui/text.h"
 
 namespace game {
+namespace {
+
+bool IsLanguage(std::string_view code) {
+    return std::ranges::count(Translations::LanguageCodes(), code) > 0;
+}
+
+const NeededName::Kind LANGUAGE{"language", &IsLanguage};
+
+}  // namespace
 
 ENGINE_REGISTER(LanguageCard);
 ENGINE_REGISTER(LanguageButton);
@@ -26,13 +37,27 @@ void LanguageButton::Open() {
 }
 
 void LanguageSelectMenu::LanguageData::Describe(Schema<LanguageData>& schema) {
-    schema.Field("languageIdentifier", &LanguageData::languageIdentifier).Field("language", &LanguageData::language);
+    schema.Named("languageIdentifier", &LanguageData::languageIdentifier, LANGUAGE)
+        .Field("language", &LanguageData::language);
 }
 
 void LanguageSelectMenu::Describe(Schema<LanguageSelectMenu>& schema) {
     schema.Field("flags", &LanguageSelectMenu::flags)
         .Field("languageCard", &LanguageSelectMenu::languageCard)
         .Field("languageButton", &LanguageSelectMenu::languageButton);
+}
+
+void LanguageSelectMenu::Check(Problems& problems) const {
+    // A misspelt code is named where it stands.
+    const auto isKnown = [](const LanguageData& flag) { return IsLanguage(flag.languageIdentifier); };
+    if (!std::ranges::all_of(flags, isKnown)) return;
+    std::vector<std::string> wrong;
+    for (std::string_view code : Translations::LanguageCodes()) {
+        const auto cards = std::ranges::count(flags, code, &LanguageData::languageIdentifier);
+        if (cards == 0) wrong.push_back(fmt::format("\"{}\" has none", code));
+        if (cards > 1) wrong.push_back(fmt::format("\"{}\" has {}", code, cards));
+    }
+    if (!wrong.empty()) problems.Add(fmt::format("flags: each language has one card: {}", fmt::join(wrong, "; ")));
 }
 
 void LanguageSelectMenu::Load() {

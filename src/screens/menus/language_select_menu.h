@@ -42,6 +42,8 @@ public:
     };
 
     static void Describe(Schema<LanguageSelectMenu>& schema);
+    /// Each language of the texts has one card.
+    void Check(Problems& problems) const override;
 
     /// Makes a card for each language.
     void Load();

@@ -9,6 +9,7 @@ ENGINE_REGISTER(LevelWonSwitch);
 
 void LevelWonSwitch::Describe(Schema<LevelWonSwitch>& schema) {
     schema.Field("level", &LevelWonSwitch::level)
+        .Between(0, CampaignData::LAST_LEVEL)
         .Field("untilWon", &LevelWonSwitch::untilWon)
         .Field("onceWon", &LevelWonSwitch::onceWon);
 }

@@ -9,6 +9,9 @@ class LevelWonSwitch : public Behaviour {
 public:
     static void Describe(Schema<LevelWonSwitch>& schema);
 
+    /// The level of the campaign that it waits for; 0 for one that is always won.
+    int Level() const { return level; }
+
 protected:
     void OnFrame() override;
 

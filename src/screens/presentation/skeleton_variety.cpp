@@ -29,10 +29,14 @@ void SkeletonAnimationRandomator::WeightedAnimation::Describe(Schema<WeightedAni
 }
 
 void SkeletonAnimationRandomator::Describe(Schema<SkeletonAnimationRandomator>& schema) {
-    schema.Field("animations", &SkeletonAnimationRandomator::animations);
+    schema.Field("animations", &SkeletonAnimationRandomator::animations).NotEmpty();
 }
 
 void SkeletonAnimationRandomator::Check(Problems& problems) const {
+    const bool isAnyWeighed =
+        std::ranges::any_of(animations, [](const WeightedAnimation& entry) { return entry.weight > 0; });
+    problems.Require(animations.empty() || isAnyWeighed,
+                     "animations: the weight of every animation is 0, so none can be drawn");
     const auto* skeleton = GetComponent<SkeletonPlayer>();
     if (!skeleton || !skeleton->HasSkeleton()) return;
     for (const WeightedAnimation& entry : animations) {

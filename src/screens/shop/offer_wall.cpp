@@ -1,5 +1,7 @@
 #include "screens/shop/offer_wall.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/content/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -65,6 +67,16 @@ void OfferWall::Describe(Schema<OfferWall>& schema) {
 
 void OfferWall::Check(Problems& problems) const {
     problems.Require(offerCards.size() >= ITEM_OFFERS, "an offer wall has at least three cards");
+    // Only the cards that it deals to are ever turned over.
+    std::vector<std::string> wrong;
+    for (const OfferCard* card : GetObject().GetComponentsInChildren<OfferCard>(Search::ALL)) {
+        const auto count = std::ranges::count(offerCards, card);
+        if (count == 0) wrong.push_back(fmt::format("{} is never dealt one", card->GetObject().Path()));
+        if (count > 1) wrong.push_back(fmt::format("{} is dealt {}", card->GetObject().Path(), count));
+    }
+    if (!wrong.empty()) {
+        problems.Add(fmt::format("offerCards: each card is dealt one offer: {}", fmt::join(wrong, "; ")));
+    }
 }
 
 void OfferWall::OnStart() {

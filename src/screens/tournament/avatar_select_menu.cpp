@@ -1,5 +1,7 @@
 #include "screens/tournament/avatar_select_menu.h"
 
+#include <fmt/ranges.h>
+
 #include "common/text_forms.h"
 #include "engine/content/schema.h"
 #include "engine/ui/control.h"
@@ -20,13 +22,26 @@ ENGINE_REGISTER(ProfileDisplayPicture);
 ENGINE_REGISTER(AvatarSelectMenu);
 
 void ProfileDisplayPicture::AvatarProfile::Describe(Schema<AvatarProfile>& schema) {
-    schema.Field("name", &AvatarProfile::name).Field("profile", &AvatarProfile::profile);
+    schema.Named("name", &AvatarProfile::name, AVATAR).Field("profile", &AvatarProfile::profile);
 }
 
 void ProfileDisplayPicture::Describe(Schema<ProfileDisplayPicture>& schema) {
     schema.Field("avatars", &ProfileDisplayPicture::avatars)
         .Field("profile", &ProfileDisplayPicture::profile)
         .Operation("UpdateProfile", &ProfileDisplayPicture::UpdateProfile);
+}
+
+void ProfileDisplayPicture::Check(Problems& problems) const {
+    // A misspelt name is named where it stands.
+    const auto isKnown = [](const AvatarProfile& entry) { return AVATAR.exists(entry.name); };
+    if (!std::ranges::all_of(avatars, isKnown)) return;
+    std::vector<std::string> wrong;
+    for (std::string_view name : TournamentData::AvatarNames()) {
+        const auto portraits = std::ranges::count(avatars, name, &AvatarProfile::name);
+        if (portraits == 0) wrong.push_back(fmt::format("{} has none", name));
+        if (portraits > 1) wrong.push_back(fmt::format("{} has {}", name, portraits));
+    }
+    if (!wrong.empty()) problems.Add(fmt::format("avatars: each avatar has one portrait: {}", fmt::join(wrong, "; ")));
 }
 
 void ProfileDisplayPicture::OnEnable() {

@@ -20,6 +20,8 @@ public:
     Ref<Image> profile;
 
     void UpdateProfile();
+    /// Each avatar of the catalogue has one portrait.
+    void Check(Problems& problems) const override;
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "platform/host.h"
+#include "progress/campaign_data.h"
 #include "progress/shop/shop_data.h"
 #include "progress/tournament/tournament_data.h"
 #include "screens/loading_screen.h"
@@ -43,6 +44,7 @@ void TournamentMenu::Describe(Schema<TournamentMenu>& schema) {
         .Operation("ShowTournamentScreen", &TournamentMenu::ShowTournamentScreen)
         .Operation("ShowWinLossScreen", &TournamentMenu::ShowWinLossScreen)
         .Operation("StartTournament", &TournamentMenu::StartTournament)
+        .Between(CampaignData::NORMAL, CampaignData::INSANE)
         .Operation("SkipTimer", &TournamentMenu::SkipTimer)
         .Operation("Back", &TournamentMenu::Back)
         .Operation("OpenAchievements", &TournamentMenu::OpenAchievements)

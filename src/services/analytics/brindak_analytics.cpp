@@ -30,6 +30,7 @@ void Count(GameEvent event, std::int64_t increment) {
         if (event != GameEvent::NONE)
             problems.Require(ids.contains(EnumName(event)), "settings.json lacks " + EnumName(event));
     }
+    Settings::CheckDistinct(problems, "events", ids);
 });
 
 }  // namespace

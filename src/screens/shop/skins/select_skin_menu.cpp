@@ -53,6 +53,16 @@ void SelectUnitToSkinCard::Describe(Schema<SelectUnitToSkinCard>& schema) {
         .Field("unit", &Self::unit);
 }
 
+void SelectUnitToSkinCard::Check(Problems& problems) const {
+    const auto* figure = GetComponentInChildren<SkeletonGraphic>();
+    if (!figure || !figure->HasSkeleton()) return;
+    const SkeletonData& data = figure->Data();
+    problems.Require(data.HasSkin(defaultSkin),
+                     fmt::format("defaultSkin: its skeleton has no skin \"{}\"", defaultSkin));
+    problems.Require(data.FindAnimation(standAnimation),
+                     fmt::format("standAnimation: its skeleton has no animation \"{}\"", standAnimation));
+}
+
 void SelectUnitToSkinCard::OnStart() {
     skeleton = GetComponentInChildren<SkeletonGraphic>();
     skeleton->GetSkeleton().SetSkin(defaultSkin);

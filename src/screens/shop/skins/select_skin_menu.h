@@ -26,6 +26,7 @@ protected:
 class SelectUnitToSkinCard : public Behaviour {
 public:
     static void Describe(Schema<SelectUnitToSkinCard>& schema);
+    void Check(Problems& problems) const override;
 
     Ref<SkeletonGraphic> skeleton;
     Ref<SelectSkinMenu> selectSkinMenu;
