@@ -44,7 +44,9 @@ Desk& TheDesk() {
 [[maybe_unused]] const bool isChecked = Problems::AddCheck([](Problems& problems) {
     for (const MixerGroup& group : TheDesk().groups) {
         for (const std::string& other : group.duckedBy) {
-            problems.Require(Mixer::FindGroup(other), "mixer.json: there is no group \"" + other + "\"");
+            if (Mixer::FindGroup(other)) continue;
+            problems.Add(
+                Problem{.kind = ProblemKind::MISSING_NAME, .file = "mixer.json", .noun = "group", .name = other});
         }
     }
 });

@@ -144,7 +144,10 @@ public:
 
     /// `given`: the place that gave each param of `with`, where it is known.
     Json Template(std::string_view path, const Json& with, const Json& given = Json()) {
-        if (!Blueprint::TemplateExists(path)) Fail(fmt::format("there is no template \"{}\"", path));
+        if (!Blueprint::TemplateExists(path)) {
+            throw ContentError(Problem{
+                .kind = ProblemKind::MISSING_NAME, .file = file, .noun = TEMPLATE.noun, .name = std::string(path)});
+        }
         if (++depth > DEEPEST_EXTENSION) Fail(fmt::format("\"{}\" extends itself", path));
         const Json& written = ParsedOnce(TemplateFile(path));
         Json object = written;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <unordered_set>
 
@@ -29,10 +30,45 @@ struct Open {
         std::string text(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
         stream.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()));
         for (const auto& [line, key] : FindRepeatedKeys(text)) {
-            problems.Add(fmt::format("{}:{}: \"{}\" is given twice in one object", file, line, key));
+            problems.Add(Problem{.kind = ProblemKind::REPEATED_KEY,
+                                 .file = file,
+                                 .line = line,
+                                 .name = key,
+                                 .detail = fmt::format("\"{}\" is given twice in one object", key)});
         }
     }
 });
+
+/// Walks a text as the parser would, skipping strings and comments, and tells of each character that stands outside
+/// them: its place, and how deep in objects and lists it is.
+template <class Visit>
+void WalkOutsideStrings(std::string_view text, std::size_t end, const Visit& visit) {
+    end = std::min(end, text.size());
+    std::size_t depth = 0;
+    for (std::size_t at = 0; at < end;) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("//")) {
+            at = std::min(text.find('\n', at), text.size());
+        } else if (rest.starts_with("/*")) {
+            const std::size_t close = text.find("*/", at + 2);
+            at = close == text.npos ? text.size() : close + 2;
+        } else if (rest[0] == '"') {
+            std::size_t close = at + 1;
+            while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+            visit(at, depth, text.substr(at + 1, std::min(close, text.size()) - at - 1));
+            at = close + 1;
+        } else {
+            if (rest[0] == '}' || rest[0] == ']') depth -= depth > 0;
+            if (!std::isspace(static_cast<unsigned char>(rest[0]))) visit(at, depth, std::string_view());
+            if (rest[0] == '{' || rest[0] == '[') ++depth;
+            ++at;
+        }
+    }
+}
+
+int LineAt(std::string_view text, std::size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n'));
+}
 
 }  // namespace
 
@@ -78,6 +114,69 @@ std::vector<RepeatedKey> FindRepeatedKeys(std::string_view text) {
         }
     }
     return repeated;
+}
+
+ParseFault DescribeParseFault(std::string_view text, std::size_t at) {
+    // The parser counts the byte that it could not take.
+    std::size_t fault = at > 0 ? at - 1 : 0;
+    // What stands last before the fault, outside strings and comments, and whether the fault is inside a string.
+    char before = 0;
+    std::size_t stringStart = text.npos;
+    WalkOutsideStrings(text, fault, [&](std::size_t place, std::size_t, std::string_view string) {
+        before = text[place];
+        stringStart = string.data() && place + string.size() + 1 >= fault ? place : text.npos;
+    });
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == text.npos) return {1, "the file is empty"};
+    if (stringStart != text.npos && (fault >= text.size() || text[fault] != '"')) {
+        if (fault >= text.size()) return {LineAt(text, stringStart), "a text has no closing quote"};
+        const unsigned char inside = static_cast<unsigned char>(text[fault]);
+        if (inside == '\\' || (fault > 0 && text[fault - 1] == '\\'))
+            return {LineAt(text, fault), "a text has a backslash that does not start an escape such as \\n"};
+        if (inside < 0x20)
+            return {LineAt(text, fault),
+                    "a text runs over a line break or another control character, which it "
+                    "must write as an escape such as \\n"};
+        return {LineAt(text, fault), "a text holds something that is not UTF-8"};
+    }
+    if (fault >= text.size()) {
+        const std::size_t last = text.find_last_not_of(" \t\r\n");
+        return {LineAt(text, last), "the text ends before every \"{\" and \"[\" in it is closed"};
+    }
+    const char here = text[fault];
+    const int line = LineAt(text, fault);
+    if ((here == '}' || here == ']') && before == ',')
+        return {line, fmt::format("a comma is followed by \"{}\"", here)};
+    if (here == ',' && before == ',') return {line, "two commas follow one another"};
+    if (here == ',' && (before == '{' || before == '[')) return {line, fmt::format("a comma follows \"{}\"", before)};
+    if (here == ',' || here == '}' || here == ']') {
+        if (before == ':') return {line, fmt::format("a key has no value before \"{}\"", here)};
+        return {line, fmt::format("\"{}\" stands where it closes nothing", here)};
+    }
+    if (here == ':') return {line, "a colon stands where no key is"};
+    const bool isValueBefore =
+        before == '"' || before == '}' || before == ']' || std::isalnum(static_cast<unsigned char>(before));
+    if (isValueBefore && (here == '"' || here == '{' || here == '[' || std::isalnum(static_cast<unsigned char>(here))))
+        return {line, "a comma is missing between two members"};
+    if (std::isalpha(static_cast<unsigned char>(here)) && (before == '{' || before == ','))
+        return {line, "a key is not in double quotes"};
+    if (std::isalpha(static_cast<unsigned char>(here)))
+        return {line,
+                "a word stands where a value should: a text is written in double quotes, and true, false and "
+                "null in small letters"};
+    if (fault == first) return {line, "the text does not begin with \"{\" or \"[\""};
+    if (here == '/') return {line, "a comment is not closed"};
+    return {line, fmt::format("\"{}\" cannot stand here", here)};
+}
+
+std::vector<std::string> FindTopKeys(std::string_view text) {
+    std::vector<std::string> keys;
+    char before = '{';
+    WalkOutsideStrings(text, text.size(), [&](std::size_t place, std::size_t depth, std::string_view string) {
+        if (depth == 1 && string.data() && (before == '{' || before == ',')) keys.emplace_back(string);
+        if (depth == 1 || (depth == 0 && text[place] == '{')) before = text[place];
+    });
+    return keys;
 }
 
 }  // namespace engine

@@ -18,4 +18,18 @@ struct RepeatedKey {
 /// not JSON gives whatever can be found, since the parser reports it anyway.
 std::vector<RepeatedKey> FindRepeatedKeys(std::string_view text);
 
+/// Why a text is not JSON, in words of our own, and the line where that shows.
+struct ParseFault {
+    int line;
+    std::string words;
+};
+
+/// `at`: how far the parser read, in bytes, before it gave up. The words say what stands there that cannot, judged
+/// from the text itself: a comma before a closing bracket, a missing comma, a text without its closing quote...
+ParseFault DescribeParseFault(std::string_view text, std::size_t at);
+
+/// The keys of the outermost object of a text, as far as they can be found in one that is not JSON: a file of texts
+/// that cannot be read still tells which terms it was meant to hold.
+std::vector<std::string> FindTopKeys(std::string_view text);
+
 }  // namespace engine

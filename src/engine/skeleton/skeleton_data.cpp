@@ -130,10 +130,9 @@ bool RepeatsBase(std::string_view name, const ContentError& mistake) {
         SkeletonData::Get(base);
         return false;
     } catch (const ContentError& baseMistake) {
-        const auto problem = [](std::string_view line, std::string_view file) {
-            return line.starts_with(file) ? line.substr(file.size()) : line;
-        };
-        return problem(mistake.what(), FileOf(name)) == problem(baseMistake.what(), FileOf(base));
+        Problem inBase = baseMistake.Record();
+        if (inBase.file == FileOf(base)) inBase.file = FileOf(name);
+        return inBase.Sentence() == mistake.Record().Sentence();
     }
 }
 
@@ -148,6 +147,12 @@ const SkeletonData& SkeletonData::Get(std::string_view name) {
     const Json description = ReadWithAncestors(name);
     const std::string file = FileOf(name);
     const ReadContext context{.file = file};
+    std::vector<std::string> bases;
+    for (std::string base = BaseOf(name); Problems::IsChecking() && !base.empty() && bases.size() < LONGEST_ANCESTRY;
+         base = BaseOf(base)) {
+        bases.push_back(FileOf(base));
+    }
+    const Problems::ReadingExtension reading(file, std::move(bases));
     try {
         SkeletonData& data =
             *loaded.emplace(name, std::make_unique<SkeletonData>(Value(description, context))).first->second;
@@ -323,14 +328,14 @@ std::size_t SkeletonData::RequireBone(const std::string& name, const Value& wher
 
 std::size_t SkeletonData::RequireSlot(const std::string& name, const Value& where) const {
     const auto index = SlotIndex(name);
-    if (!index) where.Fail(fmt::format("there is no slot \"{}\"", name));
+    if (!index) where.Fail(Problem{.kind = ProblemKind::MISSING_NAME, .noun = "slot", .name = name, .isLocal = true});
     return *index;
 }
 
 const Attachment* SkeletonData::RequireAttachment(const Value& name) const {
     if (name.IsNull()) return nullptr;
     const Attachment* attachment = FindAttachment(name.As<std::string>());
-    if (!attachment) name.Fail(fmt::format("there is no attachment \"{}\"", name.As<std::string>()));
+    if (!attachment) name.FailMissing("attachment", name.As<std::string>());
     return attachment;
 }
 
@@ -354,8 +359,11 @@ void SkeletonData::NoteInherited(std::string_view problem,
 void SkeletonData::CheckAliases() const {
     for (const std::string& alias : ownAliases) {
         if (FindAttachment(alias)) continue;
-        Problems::NoteMistake(ContentError(
-            fmt::format("{}: aliases.{}: there is no sprite \"{}{}\"", file, alias, artFolder, aliases.at(alias))));
+        Problems::NoteMistake(ContentError(Problem{.kind = ProblemKind::MISSING_NAME,
+                                                   .file = file,
+                                                   .field = "aliases." + alias,
+                                                   .noun = "sprite",
+                                                   .name = artFolder + aliases.at(alias)}));
     }
     // A palette that nothing was baked in leaves the skin in the plain colours, silently.
     for (const std::string& name : ownPalettes) {
