@@ -52,7 +52,7 @@ void CheckDress(const Unit& unit, Problems& problems) {
         }
     }
     for (const char* star : {Unit::PLAYER_STAR, Unit::ENEMY_STAR}) {
-        skeleton.RequireInherited(fmt::format("attachment \"{}\"", star),
+        skeleton.RequireInherited("attachment", star,
                                   [star](const SkeletonData& data) { return data.NamesAttachment(star); });
     }
     problems.Require(unit.isZombie || unit.skin.empty() == unit.enemySkin.empty(),

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include <map>
 #include <numeric>
 #include <set>
 
 #include "engine/content/blueprint.h"
 #include "engine/content/builder.h"
+#include "engine/content/repeated_keys.h"
+#include "engine/core/paths.h"
 #include "engine/text/translations.h"
 
 namespace engine {
@@ -309,6 +313,23 @@ bool FollowsFromUnreadFile(const Problem& problem) {
            Translations::IsUnread(problem.name);
 }
 
+// Each line that is said names the line of its file where the text gives what is wrong. Only those are looked for,
+// so a check that finds nothing reads no file again.
+void FindLines(std::vector<Line>& lines) {
+    std::map<std::string, std::string> texts;
+    for (Line& line : lines) {
+        Problem& problem = line.problem;
+        if (problem.line > 0 || problem.file.empty() || !problem.file.ends_with(".json")) continue;
+        auto [entry, isNew] = texts.try_emplace(problem.file);
+        if (isNew) {
+            std::ifstream stream(Paths::content / problem.file, std::ios::binary);
+            entry->second.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        }
+        problem.line = FindLine(entry->second, problem.object, problem.component, problem.field,
+                                problem.file.starts_with("scenes/"));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Problems::Say(std::vector<Problem> problems) {
@@ -316,6 +337,7 @@ std::vector<std::string> Problems::Say(std::vector<Problem> problems) {
     std::vector<Line> lines = JoinRepeatsOfInherited(problems, rules);
     std::erase_if(lines,
                   [](const Line& line) { return line.problem.isFollowOn || FollowsFromUnreadFile(line.problem); });
+    FindLines(lines);
     return JoinPlacesOfMissingNames(lines);
 }
 

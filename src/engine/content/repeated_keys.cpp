@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
+#include <tuple>
 #include <unordered_set>
 
 #include "engine/content/problems.h"
@@ -177,6 +179,192 @@ std::vector<std::string> FindTopKeys(std::string_view text) {
         if (depth == 1 || (depth == 0 && text[place] == '{')) before = text[place];
     });
     return keys;
+}
+
+namespace {
+
+/// A value of a text, and the line where it is given: for a member, the line of its key.
+struct Node {
+    int line = 0;
+    bool isObject = false, isList = false;
+    /// A string's text, as it is written.
+    std::string text;
+    std::vector<std::pair<std::string, Node>> members;
+    std::vector<Node> elements;
+
+    const Node* Member(std::string_view key) const {
+        for (const auto& [name, value] : members) {
+            if (name == key) return &value;
+        }
+        return nullptr;
+    }
+};
+
+/// Reads a text that the parser has taken, with the lines of its values; comments are skipped as it skips them.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text(text) {}
+
+    Node Read() {
+        Skip();
+        Node node{line};
+        if (at >= text.size()) return node;
+        if (text[at] == '{') {
+            node.isObject = true;
+            ++at;
+            for (Skip(); at < text.size() && text[at] != '}'; Skip()) {
+                if (text[at] == ',') {
+                    ++at;
+                    continue;
+                }
+                const int keyLine = line;
+                std::string key = String();
+                Skip();
+                if (at < text.size() && text[at] == ':') ++at;
+                Node value = Read();
+                value.line = keyLine;
+                node.members.emplace_back(std::move(key), std::move(value));
+            }
+            ++at;
+        } else if (text[at] == '[') {
+            node.isList = true;
+            ++at;
+            for (Skip(); at < text.size() && text[at] != ']'; Skip()) {
+                if (text[at] == ',') {
+                    ++at;
+                    continue;
+                }
+                node.elements.push_back(Read());
+            }
+            ++at;
+        } else if (text[at] == '"') {
+            node.text = String();
+        } else {
+            while (at < text.size() && std::string_view(",}] \t\r\n/").find(text[at]) == std::string_view::npos) ++at;
+        }
+        return node;
+    }
+
+private:
+    void Skip() {
+        while (at < text.size()) {
+            const std::string_view rest = text.substr(at);
+            std::size_t end = at;
+            if (rest.starts_with("//")) {
+                end = std::min(text.find('\n', at), text.size());
+            } else if (rest.starts_with("/*")) {
+                const std::size_t close = text.find("*/", at + 2);
+                end = close == text.npos ? text.size() : close + 2;
+            } else if (std::isspace(static_cast<unsigned char>(rest[0]))) {
+                end = at + 1;
+            } else {
+                return;
+            }
+            line += static_cast<int>(std::count(text.begin() + at, text.begin() + end, '\n'));
+            at = end;
+        }
+    }
+
+    /// The string at `at`, with its escapes left as they are written: keys of content need none.
+    std::string String() {
+        if (at >= text.size() || text[at] != '"') return {};
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        std::string string(text.substr(at + 1, std::min(end, text.size()) - at - 1));
+        at = std::min(end + 1, text.size());
+        return string;
+    }
+
+    std::string_view text;
+    std::size_t at = 0;
+    int line = 1;
+};
+
+/// The steps of a field path: keys, and indices written "[1]".
+std::vector<std::string> Steps(std::string_view field) {
+    std::vector<std::string> steps;
+    std::string step;
+    for (const char c : field) {
+        if (c == '.' || c == '[' || c == ']') {
+            if (!step.empty()) steps.push_back(std::exchange(step, {}));
+            if (c == '[') step = "[";
+            continue;
+        }
+        step += c;
+    }
+    if (!step.empty()) steps.push_back(step);
+    return steps;
+}
+
+/// Follows the steps from a node as far as the text gives them: how many, and the node reached.
+std::pair<std::size_t, const Node*> Follow(const Node& from, const std::vector<std::string>& steps) {
+    const Node* node = &from;
+    std::size_t taken = 0;
+    for (; taken < steps.size(); ++taken) {
+        const std::string& step = steps[taken];
+        const Node* next = nullptr;
+        if (step.starts_with('[') && node->isList) {
+            const std::size_t index = std::strtoul(step.c_str() + 1, nullptr, 10);
+            if (index < node->elements.size()) next = &node->elements[index];
+        } else if (!step.starts_with('[') && node->isObject) {
+            next = node->Member(step);
+        } else if (step.starts_with('[') && !node->isList && step == "[0]") {
+            // A single action, or name, stands for a list of one.
+            continue;
+        }
+        if (!next) break;
+        node = next;
+    }
+    return {taken, node};
+}
+
+const Node* Child(const Node* list, std::string_view name) {
+    if (!list || !list->isList) return nullptr;
+    for (const Node& child : list->elements) {
+        const Node* own = child.Member("name");
+        if (own && own->text == name) return &child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int FindLine(std::string_view text, const std::optional<std::string>& object, std::string_view component,
+             std::string_view field, bool isScene) {
+    if (text.find_first_not_of(" \t\r\n") == text.npos) return 0;
+    const Node root = LineReader(text).Read();
+    const Node* found = &root;
+    if (object) {
+        std::vector<std::string_view> names;
+        for (std::size_t from = 0; from <= object->size();) {
+            const std::size_t slash = std::min(object->find('/', from), object->size());
+            if (slash > from) names.push_back(std::string_view(*object).substr(from, slash - from));
+            from = slash + 1;
+        }
+        // A template's path starts with its own name; a scene's, with one of its objects.
+        const Node* children = isScene ? root.Member("objects") : root.Member("children");
+        // A name that the text does not give is of an object that it inherits, between those that it gives: a child
+        // changes the nearest descendant so named.
+        for (std::size_t i = isScene ? 0 : 1; i < names.size(); ++i) {
+            if (const Node* child = Child(children, names[i])) {
+                found = child;
+                children = child->Member("children");
+            }
+        }
+    }
+    if (const Node* own = component.empty() ? nullptr : found->Member(component)) found = own;
+    const std::vector<std::string> steps = Steps(field);
+    if (steps.empty()) return found == &root && !object ? 0 : found->line;
+    // The field of a component is below the component's key, which the path leaves out.
+    auto [taken, reached] = Follow(*found, steps);
+    for (const auto& [key, member] : found->members) {
+        const bool isComponent = !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+        if (!isComponent || !member.isObject || taken == steps.size()) continue;
+        const auto [more, deeper] = Follow(member, steps);
+        if (more > taken) std::tie(taken, reached) = std::pair{more, deeper};
+    }
+    if (taken == 0) return object ? found->line : 0;
+    return reached->line;
 }
 
 }  // namespace engine

@@ -339,19 +339,30 @@ const Attachment* SkeletonData::RequireAttachment(const Value& name) const {
     return attachment;
 }
 
-void SkeletonData::RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const {
-    NoteInherited(fmt::format("there is no {}, which the game asks for", what),
+void SkeletonData::RequireInherited(std::string_view noun, std::string_view name,
+                                    const std::function<bool(const SkeletonData&)>& has) const {
+    // Asked of this skeleton, so the same name missing from another is a mistake of that one.
+    NoteInherited(Problem{.kind = ProblemKind::MISSING_NAME,
+                          .noun = std::string(noun),
+                          .name = std::string(name),
+                          .isLocal = true,
+                          .isAskedFor = true},
                   [&has](const SkeletonData& data) { return !has(data); });
 }
 
 void SkeletonData::NoteInherited(std::string_view problem,
                                  const std::function<bool(const SkeletonData&)>& breaks) const {
+    NoteInherited(Problem{.detail = std::string(problem)}, breaks);
+}
+
+void SkeletonData::NoteInherited(Problem problem, const std::function<bool(const SkeletonData&)>& breaks) const {
     if (!breaks(*this)) return;
     const SkeletonData* broken = this;
     for (const SkeletonData* parent = Parent(base); parent && breaks(*parent); parent = Parent(parent->base)) {
         broken = parent;
     }
-    Problems::NoteMistake(ContentError(fmt::format("{}: {}", broken->file, problem)));
+    problem.file = broken->file;
+    Problems::NoteMistake(ContentError(std::move(problem)));
 }
 
 // An alias is looked up only when something wears it, and the code may be the only one to. Each is checked in the

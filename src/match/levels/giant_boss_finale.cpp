@@ -96,19 +96,26 @@ void GiantBossLevel::StaggerClearOfCastle() const {
 }
 
 void GiantBossLevel::CheckFinale(Problems& problems) {
-    const auto require = [&problems](const SkeletonData* skeleton, std::string_view what, bool has) {
-        if (skeleton && !has)
-            problems.Add(fmt::format("there is no {} in {}, which the game asks for", what, skeleton->File()));
+    const auto require = [&problems](const SkeletonData* skeleton, std::string_view noun, std::string_view name,
+                                     bool has) {
+        if (!skeleton || has) return;
+        problems.Add(Problem{
+            .kind = ProblemKind::MISSING_NAME,
+            .noun = std::string(noun),
+            .name = std::string(name),
+            .detail = fmt::format("there is no {} \"{}\" in {}, which the game asks for", noun, name, skeleton->File()),
+            .isLocal = true,
+            .isAskedFor = true});
     };
     const SkeletonData* boss = SkeletonOfKind(UnitType::GIANT_BOSS);
     for (const char* animation : {STAGGER, STUNNED, GRAB}) {
-        require(boss, fmt::format("animation \"{}\"", animation), boss && boss->FindAnimation(animation));
+        require(boss, "animation", animation, boss && boss->FindAnimation(animation));
     }
     const SkeletonData* hero = SkeletonOfKind(UnitType::VORIDADA);
     for (const char* animation : {CHARGE, LIFTED}) {
-        require(hero, fmt::format("animation \"{}\"", animation), hero && hero->FindAnimation(animation));
+        require(hero, "animation", animation, hero && hero->FindAnimation(animation));
     }
-    require(hero, fmt::format("skin \"{}\"", HERO_SKIN), hero && hero->HasSkin(HERO_SKIN));
+    require(hero, "skin", HERO_SKIN, hero && hero->HasSkin(HERO_SKIN));
 }
 
 void GiantBossLevel::EndSequenceBegin() {
