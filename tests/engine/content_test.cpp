@@ -149,7 +149,9 @@ TEST(ParseFaults, AreToldInOurWordsAtTheirLine) {
         {"{\"a\":\n \"open", 2, "a text has no closing quote"},
         {"{\"a\": \"one\ntwo\"}", 1, "a text runs over a line break"},
         {"{\"a\": {\"b\": 1}\n\n", 1, "the text ends before every \"{\" and \"[\" in it is closed"},
-        {"{\"a\": 1}}", 1, "\"}\" stands where it closes nothing"},
+        {"{\"a\": 1}}", 1, "\"}\" follows the end of the outermost \"}\""},
+        {"{\"a\": 1},\n", 1, "\",\" follows the end of the outermost \"}\""},
+        {"{\"a\": [1 2]}", 1, "a comma is missing between two members"},
         {" \n", 1, "the file is empty"},
     };
     for (const auto& [text, line, words] : faults) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <numeric>
@@ -313,6 +315,76 @@ bool FollowsFromUnreadFile(const Problem& problem) {
            Translations::IsUnread(problem.name);
 }
 
+/// The names that templates which cannot be read would give: every text in them and in the templates built on them,
+/// and the paths and names of those templates, in small letters, as content may write a kind in either case.
+std::set<std::string> NamesOfUnreadTemplates(const std::vector<Line>& lines) {
+    constexpr std::string_view FOLDER = "templates/", EXTENSION = ".json";
+    std::set<std::string> unread;
+    for (const Line& line : lines) {
+        const std::string& file = line.problem.file;
+        if (line.problem.kind == ProblemKind::PARSE && file.starts_with(FOLDER) && file.ends_with(EXTENSION))
+            unread.insert(file.substr(FOLDER.size(), file.size() - FOLDER.size() - EXTENSION.size()));
+    }
+    std::set<std::string> names;
+    if (unread.empty()) return names;
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto addTexts = [&](const Json& json, const auto& self) -> void {
+        if (json.is_string()) names.insert(lower(json.get<std::string>()));
+        // A value of one kind counts as a list of itself, so only records and lists are walked.
+        if (!json.is_object() && !json.is_array()) return;
+        for (const Json& part : json) self(part, self);
+    };
+    // Each pass takes in the templates that extend one found before, until none is left.
+    std::map<std::string, Json> readable;
+    for (const std::string& path : ListContent("templates")) {
+        try {
+            readable.emplace(path, ParseContentFile(std::string(FOLDER) + path + std::string(EXTENSION)));
+        } catch (const ContentError&) {
+            names.insert(lower(path));
+            names.insert(lower(path.substr(path.rfind('/') + 1)));
+        }
+    }
+    const auto extendsUnread = [&unread](const Json& json, const auto& self) -> bool {
+        if (json.is_object()) {
+            const auto base = json.find("extends");
+            if (base != json.end() && base->is_string() && unread.contains(base->get<std::string>())) return true;
+        }
+        return (json.is_object() || json.is_array()) &&
+               std::ranges::any_of(json, [&](const Json& part) { return self(part, self); });
+    };
+    for (bool isGrown = true; isGrown;) {
+        isGrown = false;
+        for (auto entry = readable.begin(); entry != readable.end();) {
+            if (!extendsUnread(entry->second, extendsUnread)) {
+                ++entry;
+                continue;
+            }
+            unread.insert(entry->first);
+            names.insert(lower(entry->first));
+            names.insert(lower(entry->first.substr(entry->first.rfind('/') + 1)));
+            addTexts(entry->second, addTexts);
+            entry = readable.erase(entry);
+            isGrown = true;
+        }
+    }
+    return names;
+}
+
+// A name that a template which cannot be read, or one built on it, would give is not missing but unknown: the line of
+// the file that cannot be read says what is wrong.
+void LeaveOutNamesOfUnreadTemplates(std::vector<Line>& lines) {
+    const std::set<std::string> names = NamesOfUnreadTemplates(lines);
+    if (names.empty()) return;
+    std::erase_if(lines, [&names](const Line& line) {
+        std::string name = line.problem.name;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return line.problem.kind == ProblemKind::MISSING_NAME && !line.problem.isLocal && names.contains(name);
+    });
+}
+
 // Each line that is said names the line of its file where the text gives what is wrong. Only those are looked for,
 // so a check that finds nothing reads no file again.
 void FindLines(std::vector<Line>& lines) {
@@ -337,6 +409,7 @@ std::vector<std::string> Problems::Say(std::vector<Problem> problems) {
     std::vector<Line> lines = JoinRepeatsOfInherited(problems, rules);
     std::erase_if(lines,
                   [](const Line& line) { return line.problem.isFollowOn || FollowsFromUnreadFile(line.problem); });
+    LeaveOutNamesOfUnreadTemplates(lines);
     FindLines(lines);
     return JoinPlacesOfMissingNames(lines);
 }

@@ -123,9 +123,10 @@ ParseFault DescribeParseFault(std::string_view text, std::size_t at) {
     std::size_t fault = at > 0 ? at - 1 : 0;
     // What stands last before the fault, outside strings and comments, and whether the fault is inside a string.
     char before = 0;
-    std::size_t stringStart = text.npos;
-    WalkOutsideStrings(text, fault, [&](std::size_t place, std::size_t, std::string_view string) {
+    std::size_t stringStart = text.npos, depthAfter = 0;
+    WalkOutsideStrings(text, fault, [&](std::size_t place, std::size_t depth, std::string_view string) {
         before = text[place];
+        depthAfter = depth + (!string.data() && (before == '{' || before == '['));
         stringStart = string.data() && place + string.size() + 1 >= fault ? place : text.npos;
     });
     const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -147,6 +148,8 @@ ParseFault DescribeParseFault(std::string_view text, std::size_t at) {
     }
     const char here = text[fault];
     const int line = LineAt(text, fault);
+    if (depthAfter == 0 && fault > first && before != 0)
+        return {line, fmt::format("\"{}\" follows the end of the outermost \"{}\"", here, before)};
     if ((here == '}' || here == ']') && before == ',')
         return {line, fmt::format("a comma is followed by \"{}\"", here)};
     if (here == ',' && before == ',') return {line, "two commas follow one another"};
