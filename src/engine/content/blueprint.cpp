@@ -148,7 +148,8 @@ public:
             throw ContentError(Problem{
                 .kind = ProblemKind::MISSING_NAME, .file = file, .noun = TEMPLATE.noun, .name = std::string(path)});
         }
-        if (++depth > DEEPEST_EXTENSION) Fail(fmt::format("\"{}\" extends itself", path));
+        chain.emplace_back(path);
+        if (++depth > DEEPEST_EXTENSION) FailCycle();
         const Json& written = ParsedOnce(TemplateFile(path));
         Json object = written;
         RequireObject(object);
@@ -169,6 +170,7 @@ public:
         const Giver giver = Giving(path, object, written, params, with, given, places);
         Json expanded = Expand(object, giver, "");
         --depth;
+        chain.pop_back();
         return expanded;
     }
 
@@ -295,11 +297,30 @@ private:
         if (!object.is_object()) Fail("expected an object, not " + object.dump().substr(0, 60));
     }
 
-    [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(file + ": " + problem); }
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw ContentError(Problem{.file = file, .detail = problem});
+    }
+
+    /// One line for the whole cycle, in the file of the first of its templates by name, however many files meet it.
+    [[noreturn]] void FailCycle() const {
+        const std::string& last = chain.back();
+        const auto start = std::find(std::next(chain.rbegin()), chain.rend(), last).base() - 1;
+        std::vector<std::string> cycle(start, chain.end() - 1);
+        std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+        std::string words = fmt::format("\"{}\" extends itself", cycle.front());
+        for (std::size_t i = 1; cycle.size() > 1 && i <= cycle.size(); ++i) {
+            words += fmt::format("{} \"{}\"", i == 1 ? " through" : ", which extends", cycle[i % cycle.size()]);
+        }
+        const std::string holder = TemplateFile(cycle.front());
+        throw ContentError(
+            Problem{.file = holder, .field = "extends", .detail = words, .shownIn = holder == file ? "" : file});
+    }
 
     std::string file;
     bool isNoting;
     int depth = 0;
+    /// The templates being expanded, the outermost first.
+    std::vector<std::string> chain;
 };
 
 void ReadInset(const Value& inset, RectTransform& rect) {
@@ -373,8 +394,11 @@ Blueprint Make(const std::string& file, const Expand& expand) {
     try {
         Expander expander(file);
         return ToBlueprint(expand(expander), file);
-    } catch (const Json::exception& error) {
-        throw ContentError(file + ": " + error.what());
+    } catch (const Json::exception&) {
+        // The library's words are not ours, and say no more than this of the content.
+        throw ContentError(Problem{.file = file,
+                                   .detail = "a value is not of the kind that its place takes, or a key that must be "
+                                             "given is missing"});
     }
 }
 

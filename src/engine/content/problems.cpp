@@ -220,8 +220,11 @@ std::vector<Line> JoinRepeatsOfInherited(std::vector<Problem>& records, const st
     for (const auto& [i, rule] : rules) {
         if (into[i] != i) continue;
         for (const auto& [base, problem] : rule.inBases) {
+            // A base that is not checked alone takes a component's rule that all of its uses break; a field that they
+            // all misread is its own only if the base itself gives it, as one that the base cannot resolve shows.
             const std::string key = Key(problem);
-            if (!IsUncheckedPart(base) && !inPart.contains(key)) continue;
+            const bool isRule = !records[i].component.empty();
+            if (!(isRule && IsUncheckedPart(base)) && !inPart.contains(key)) continue;
             inUnchecked[key].push_back(i);
             byKey.try_emplace(key, &problem);
         }
@@ -315,18 +318,24 @@ bool FollowsFromUnreadFile(const Problem& problem) {
            Translations::IsUnread(problem.name);
 }
 
-/// The names that templates which cannot be read would give: every text in them and in the templates built on them,
-/// and the paths and names of those templates, in small letters, as content may write a kind in either case.
+/// The names that templates which cannot be made would give, for a mistake of their own files or of what they extend:
+/// every text in them and in the templates built on them, and the paths and names of those templates, in small
+/// letters, as content may write a kind in either case.
 std::set<std::string> NamesOfUnreadTemplates(const std::vector<Line>& lines) {
     constexpr std::string_view FOLDER = "templates/", EXTENSION = ".json";
-    std::set<std::string> unread;
-    for (const Line& line : lines) {
-        const std::string& file = line.problem.file;
-        if (line.problem.kind == ProblemKind::PARSE && file.starts_with(FOLDER) && file.ends_with(EXTENSION))
-            unread.insert(file.substr(FOLDER.size(), file.size() - FOLDER.size() - EXTENSION.size()));
-    }
     std::set<std::string> names;
-    if (unread.empty()) return names;
+    // Only a mistake of a template's file as a whole keeps the template from being made.
+    const bool isAnyUnmade = std::ranges::any_of(
+        lines, [FOLDER](const Line& line) { return line.problem.file.starts_with(FOLDER) && !line.problem.object; });
+    if (!isAnyUnmade) return names;
+    std::set<std::string> unread;
+    for (const std::string& path : ListContent("templates")) {
+        try {
+            Blueprint::OfTemplate(path);
+        } catch (const ContentError&) {
+            unread.insert(path);
+        }
+    }
     const auto lower = [](std::string text) {
         for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return text;
@@ -339,12 +348,21 @@ std::set<std::string> NamesOfUnreadTemplates(const std::vector<Line>& lines) {
     };
     // Each pass takes in the templates that extend one found before, until none is left.
     std::map<std::string, Json> readable;
+    const auto take = [&](const std::string& path, const Json* json) {
+        names.insert(lower(path));
+        names.insert(lower(path.substr(path.rfind('/') + 1)));
+        if (json) addTexts(*json, addTexts);
+    };
     for (const std::string& path : ListContent("templates")) {
         try {
-            readable.emplace(path, ParseContentFile(std::string(FOLDER) + path + std::string(EXTENSION)));
+            Json json = ParseContentFile(std::string(FOLDER) + path + std::string(EXTENSION));
+            if (unread.contains(path)) {
+                take(path, &json);
+            } else {
+                readable.emplace(path, std::move(json));
+            }
         } catch (const ContentError&) {
-            names.insert(lower(path));
-            names.insert(lower(path.substr(path.rfind('/') + 1)));
+            take(path, nullptr);
         }
     }
     const auto extendsUnread = [&unread](const Json& json, const auto& self) -> bool {
@@ -363,9 +381,7 @@ std::set<std::string> NamesOfUnreadTemplates(const std::vector<Line>& lines) {
                 continue;
             }
             unread.insert(entry->first);
-            names.insert(lower(entry->first));
-            names.insert(lower(entry->first.substr(entry->first.rfind('/') + 1)));
-            addTexts(entry->second, addTexts);
+            take(entry->first, &entry->second);
             entry = readable.erase(entry);
             isGrown = true;
         }
@@ -373,8 +389,8 @@ std::set<std::string> NamesOfUnreadTemplates(const std::vector<Line>& lines) {
     return names;
 }
 
-// A name that a template which cannot be read, or one built on it, would give is not missing but unknown: the line of
-// the file that cannot be read says what is wrong.
+// A name that a template which cannot be made, or one built on it, would give is not missing but unknown: the line of
+// the file that holds the mistake says what is wrong.
 void LeaveOutNamesOfUnreadTemplates(std::vector<Line>& lines) {
     const std::set<std::string> names = NamesOfUnreadTemplates(lines);
     if (names.empty()) return;
