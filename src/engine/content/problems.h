@@ -50,8 +50,9 @@ public:
     /// Notes a list that is empty, and counts it the same.
     static void CheckNotEmpty(const Value& value);
     /// During the check, notes a mistake met in reading a field and answers true, so that the reading can go on and
-    /// one mistake does not hide the next. Outside the check it answers false, and so it does for a name that a
-    /// template which is only a part of others cannot find: each of those checks the name in its own place.
+    /// one mistake does not hide the next; outside the check it answers false. A name that a template which is only a
+    /// part of others cannot find is no mistake of its own, since each of those checks the name in its own place: it
+    /// is kept aside, and said in the template only when several of the places that extend it miss the same name.
     static bool NoteMistake(const ContentError& mistake);
     static std::size_t MistakesNoted();
     static bool IsChecking();
