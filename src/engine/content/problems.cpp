@@ -24,7 +24,7 @@ Problems* current = nullptr;
 bool isReadingPart = false;
 /// The file being read that extends others, and those, the nearest first.
 std::string extendingFile;
-std::shared_ptr<const std::vector<std::string>> extendedFiles = std::make_shared<std::vector<std::string>>();
+std::vector<std::string> extendedFiles;
 
 std::vector<void (*)(Problems&)>& ExtraChecks() {
     static std::vector<void (*)(Problems&)> checks;
@@ -58,6 +58,9 @@ bool IsFollowOn(const std::exception& error) {
 /// The record of what was thrown: a mistake of content keeps its own, and anything else is told in its words.
 Problem ProblemOf(const std::exception& error) {
     if (const Problem* record = RecordOf(error)) return *record;
+    // A value read past the schema, as the wrong kind, says so in the library's words, which are not ours.
+    if (dynamic_cast<const Json::exception*>(&error))
+        return Problem{.detail = "a value is not of the kind that it must be"};
     return Problem{.detail = error.what()};
 }
 
@@ -514,7 +517,7 @@ bool Problems::NoteMistake(const ContentError& mistake) {
         Problem& noted = current->lines.emplace_back(mistake.Record());
         noted.isOnlyInPart = isOthers;
         if (noted.inBases.empty() && noted.file == extendingFile) {
-            for (const std::string& base : *extendedFiles) noted.inBases.emplace_back(base, std::nullopt);
+            for (const std::string& base : extendedFiles) noted.inBases.emplace_back(base, std::nullopt);
         }
     }
     ++current->mistakesNoted;
@@ -546,7 +549,7 @@ void Problems::Repeated(const ContentError& mistake) {
 
 Problems::ReadingExtension::ReadingExtension(std::string file, std::vector<std::string> bases)
     : wasFile(std::exchange(extendingFile, std::move(file))),
-      wasBases(std::exchange(extendedFiles, std::make_shared<std::vector<std::string>>(std::move(bases)))) {}
+      wasBases(std::exchange(extendedFiles, std::move(bases))) {}
 
 Problems::ReadingExtension::~ReadingExtension() {
     extendingFile = std::move(wasFile);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -76,7 +75,7 @@ public:
 
     private:
         std::string wasFile;
-        std::shared_ptr<const std::vector<std::string>> wasBases;
+        std::vector<std::string> wasBases;
     };
 
     /// While one lives, the fields being read are those of a template that others extend.
