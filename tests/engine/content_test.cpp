@@ -225,7 +225,8 @@ TEST(ProblemRecords, AreJoinedByTheirFieldsAndFollowOnsAreLeftOut) {
     // Looked up around each place, so each is a mistake of its own.
     problems.push_back(missing("a.json", "object", "Lid", true));
     problems.push_back(missing("b.json", "object", "Lid", true));
-    // A mistake of one file, met again where two others extend it, with other words for the type that met it.
+    // A mistake of one file, met again where two others extend it, one of them with other words for the type that
+    // met it.
     Problem field{.kind = ProblemKind::MISREAD,
                   .file = "templates/_Base.json",
                   .object = "_Base",
@@ -237,7 +238,8 @@ TEST(ProblemRecords, AreJoinedByTheirFieldsAndFollowOnsAreLeftOut) {
     for (const char* file : {"templates/One.json", "templates/Two.json"}) {
         Problem shown = field;
         shown.shownIn = file;
-        shown.detail = "SpecialSample has no such field";
+        // The line has the words that most of its records have.
+        if (shown.shownIn == "templates/One.json") shown.detail = "SpecialSample has no such field";
         problems.push_back(shown);
     }
     // A skeleton's mistake that those extending it inherit.

@@ -258,15 +258,27 @@ std::vector<Line> JoinRepeatsOfInherited(std::vector<Problem>& records, const st
 
     std::map<std::string, std::size_t> lineOf;
     std::vector<Line> joined;
+    // A record known by its value may be worded by the type that met it, which differs where a file that extends the
+    // template takes over its component with a kind of it: the line has the words that most of its records have.
+    std::vector<std::map<std::string, std::size_t>> wordings;
     for (std::size_t i = 0; i < count; ++i) {
         if (records[i].isOnlyInPart) continue;
         std::size_t root = i;
         while (into[root] != root) root = into[root];
         const auto [entry, isNew] = lineOf.try_emplace(keys[root], joined.size());
-        if (isNew) joined.push_back({records[root], {}, false});
+        if (isNew) {
+            joined.push_back({records[root], {}, false});
+            wordings.emplace_back();
+        }
         Line& line = joined[entry->second];
         if (root == i && isOwn[i]) line.isOwn = true;
         AddFile(line.showing, files[i]);
+        if (records[i].kind == records[root].kind && Key(records[i]) == keys[root])
+            ++wordings[entry->second][records[i].detail];
+    }
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        const auto most = std::ranges::max_element(wordings[i], {}, [](const auto& wording) { return wording.second; });
+        if (most != wordings[i].end()) joined[i].problem.detail = most->first;
     }
     return joined;
 }
