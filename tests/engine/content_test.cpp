@@ -100,13 +100,14 @@ TEST_F(ContentTest, TheCheckNamesTheFileAndTheFieldOfEachMistake) {
         {R"({"Sample": {"count": 3000000000}})",
          "count: 3000000000 is too large: a whole number here must be from -2147483648 to 2147483647"},
         {R"({"Sample": {"count": "seven"}})", "count: expected a whole number"},
+        {R"({"Sample": {"count": -100000000000000000000}})", "count: -1e+20 is too small: a whole number here must be"},
         {R"({"Sample": {"count": -6}})", "count: -6 cannot be used: it must be at least 0"},
         {R"({"Sample": {"other": "Nobody"}})", "other: there is no object \"Nobody\""},
         {R"({"Sample": {"actions": ["Sample.Subtract"]}})", "actions[0]: there is no operation"},
         {R"({"Sample": {"title": "no_such_term"}})", "title: there is no term"},
         {R"({"Sample": {"sound": "NoSuchSound"}})", "sound: there is no sound group"},
         {R"({"SpriteRenderer": {"sprite": "ui/kit/nothing"}})", "sprite: there is no sprite"},
-        {R"({"extends": "Wrong12"})", "extends itself"},
+        {R"({"extends": "Wrong13"})", "extends itself"},
     };
     for (std::size_t i = 0; i < mistakes.size(); ++i) Write("Wrong" + std::to_string(i), mistakes[i].first);
 

@@ -228,6 +228,21 @@ template <class Number>
 void ReadNumber(const Value& value, Number& out, std::string_view what) {
     const Json& raw = value.Raw();
     if (!raw.is_number()) value.Fail(fmt::format("expected {}", what));
+    constexpr auto LEAST = std::numeric_limits<Number>::lowest(), MOST = std::numeric_limits<Number>::max();
+    // Each in its own type: a whole number too long for any is a float to the parser.
+    bool isLow = false, isHigh = false;
+    if (raw.is_number_float()) {
+        isLow = raw.get<double>() < static_cast<double>(LEAST);
+        isHigh = raw.get<double>() > static_cast<double>(MOST);
+    } else if constexpr (std::is_integral_v<Number>) {
+        // Any whole number that the parser keeps as one fits a float.
+        if (raw.is_number_unsigned()) {
+            isHigh = raw.get<std::uint64_t>() > static_cast<std::uint64_t>(MOST);
+        } else {
+            isLow = raw.get<std::int64_t>() < static_cast<std::int64_t>(LEAST);
+            isHigh = raw.get<std::int64_t>() > static_cast<std::int64_t>(MOST);
+        }
+    }
     if constexpr (std::is_integral_v<Number>) {
         if (raw.is_number_float() && raw.get<double>() != std::trunc(raw.get<double>())) {
             value.Fail(
@@ -235,15 +250,8 @@ void ReadNumber(const Value& value, Number& out, std::string_view what) {
                         .name = raw.dump(),
                         .detail = fmt::format("{} is a fraction, and a whole number is needed here", raw.dump())});
         }
-        if (!raw.is_number_integer()) value.Fail(fmt::format("expected {}", what));
+        if (raw.is_number_float() && !isLow && !isHigh) value.Fail(fmt::format("expected {}", what));
     }
-    constexpr auto LEAST = std::numeric_limits<Number>::lowest(), MOST = std::numeric_limits<Number>::max();
-    const bool isLow = raw.is_number_unsigned()  ? false
-                       : raw.is_number_integer() ? raw.get<std::int64_t>() < LEAST
-                                                 : raw.get<double>() < LEAST;
-    const bool isHigh = raw.is_number_unsigned()  ? raw.get<std::uint64_t>() > static_cast<std::uint64_t>(MOST)
-                        : raw.is_number_integer() ? raw.get<std::int64_t>() > MOST
-                                                  : raw.get<double>() > MOST;
     if (isLow || isHigh) {
         value.Fail(Problem{.kind = ProblemKind::OUT_OF_BOUNDS,
                            .name = raw.dump(),
