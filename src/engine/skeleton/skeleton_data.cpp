@@ -147,9 +147,10 @@ const SkeletonData& SkeletonData::Get(std::string_view name) {
     const Json description = ReadWithAncestors(name);
     const std::string file = FileOf(name);
     const ReadContext context{.file = file};
+    // During the check, a mistake that this file only inherits is looked for in the files that it extends.
     std::vector<std::string> bases;
-    for (std::string base = BaseOf(name); Problems::IsChecking() && !base.empty() && bases.size() < LONGEST_ANCESTRY;
-         base = BaseOf(base)) {
+    for (std::string base = Problems::IsChecking() ? BaseOf(name) : "";
+         !base.empty() && bases.size() < LONGEST_ANCESTRY; base = BaseOf(base)) {
         bases.push_back(FileOf(base));
     }
     const Problems::ReadingExtension reading(file, std::move(bases));
