@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/content/actions.h"
 #include "engine/content/blueprint.h"
+#include "engine/content/problems.h"
 #include "engine/content/repeated_keys.h"
 #include "engine/content/schema.h"
 #include "engine/core/paths.h"
@@ -115,16 +118,16 @@ TEST_F(ContentTest, AMistakeOfABaseIsOneLineInItsOwnFile) {
         {{{"_Torn", R"({"Sample": {"count": 1,})"},
           {"OnTorn", R"({"extends": "_Torn"})"},
           {"OnOnTorn", R"({"extends": "OnTorn"})"}},
-         "templates/_Torn.json: "},
+         "templates/_Torn.json:1: "},
         {{{"_Lost", R"({"extends": "Nowhere"})"}, {"OnLost", R"({"extends": "_Lost"})"}},
-         R"(templates/_Lost.json: _Lost: there is no template "Nowhere")"},
+         R"(templates/_Lost.json:1: _Lost: there is no template "Nowhere")"},
         {{{"Trimmed", R"({"extends": "Tree", "children": [{"name": "Spar", "remove": true}]})"}},
-         R"(templates/Trimmed.json: Trimmed: there is no inherited child "Spar" to remove)"},
+         R"(templates/Trimmed.json:1: Trimmed: there is no inherited child "Spar" to remove)"},
         {{{"Retagged",
            R"({"extends": "Tree", "children": [{"name": "Arm", "children": [{"name": "Dep", "tag": "x"}]}]})"}},
-         R"(templates/Retagged.json: Retagged/Arm: there is no inherited child "Dep" to change)"},
+         R"(templates/Retagged.json:1: Retagged/Arm: there is no inherited child "Dep" to change)"},
         {{{"Emptied", R"({"extends": "Tree", "children": [{"name": "Sprae", "Sample": null}]})"}},
-         R"(templates/Emptied.json: Emptied: there is no inherited child "Sprae" to change)"},
+         R"(templates/Emptied.json:1: Emptied: there is no inherited child "Sprae" to change)"},
         // New children, which bring something of their own: no line.
         {{{"Grown", R"({"extends": "Tree", "children": [{"name": "Marker", "position": [1, 2]},
                         {"name": "Group", "children": [{"name": "Leaf", "Sample": {}}]}, {"name": "Tool", "Sample": {}}]})"}},
@@ -185,17 +188,21 @@ TEST_F(ContentTest, ACopyBindsToItsOwnPartsAndToWhatSurroundsTheOriginal) {
 
 TEST_F(ContentTest, TheCheckNamesTheFileAndTheFieldOfEachMistake) {
     const std::vector<std::pair<std::string, std::string>> mistakes = {
-        {R"({"Sample": {"count": 1)", "parse error"},
+        {"{\"Sample\": {\"count\": 1,\n}}", ":2: the text cannot be read as JSON: a comma is followed by \"}\""},
         {R"({"Smaple": {}})", "Smaple: there is no such component type"},
         {R"({"Sample": {"cuont": 1}})", "cuont: Sample has no such field"},
-        {R"({"Sample": {"count": 1.5}})", "count: expected a whole number"},
+        {R"({"Sample": {"count": 1.5}})", "count: 1.5 is a fraction, and a whole number is needed here"},
+        {R"({"Sample": {"count": 3000000000}})",
+         "count: 3000000000 is too large: a whole number here must be from -2147483648 to 2147483647"},
+        {R"({"Sample": {"count": "seven"}})", "count: expected a whole number"},
+        {R"({"Sample": {"count": -100000000000000000000}})", "count: -1e+20 is too small: a whole number here must be"},
         {R"({"Sample": {"count": -6}})", "count: -6 cannot be used: it must be at least 0"},
         {R"({"Sample": {"other": "Nobody"}})", "other: there is no object \"Nobody\""},
         {R"({"Sample": {"actions": ["Sample.Subtract"]}})", "actions[0]: there is no operation"},
         {R"({"Sample": {"title": "no_such_term"}})", "title: there is no term"},
         {R"({"Sample": {"sound": "NoSuchSound"}})", "sound: there is no sound group"},
         {R"({"SpriteRenderer": {"sprite": "ui/kit/nothing"}})", "sprite: there is no sprite"},
-        {R"({"extends": "Wrong10"})", "extends itself"},
+        {R"({"extends": "Wrong13"})", "extends itself"},
     };
     for (std::size_t i = 0; i < mistakes.size(); ++i) Write("Wrong" + std::to_string(i), mistakes[i].first);
 
@@ -227,6 +234,156 @@ TEST(RepeatedKeys, AreFoundWhereTheyAreGivenAgainAndNowhereElse) {
     EXPECT_THAT(FindRepeatedKeys("}]{\"a\": /* never closed"), ElementsAre());
 }
 
+TEST(ParseFaults, AreToldInOurWordsAtTheirLine) {
+    const std::vector<std::tuple<std::string, int, std::string>> faults = {
+        {"{\"a\": 1,\n}", 2, "a comma is followed by \"}\""},
+        {"{\"a\": [1, 2,\n  ]}", 2, "a comma is followed by \"]\""},
+        {"{\"a\": 1\n \"b\": 2}", 2, "a comma is missing between two members"},
+        {"{\"a\": 1,, \"b\": 2}", 1, "two commas follow one another"},
+        {"{\n a: 1}", 2, "a key is not in double quotes"},
+        {"{\"a\": yes}", 1, "a word stands where a value should"},
+        {"{\"a\":\n \"open", 2, "a text has no closing quote"},
+        {"{\"a\": \"one\ntwo\"}", 1, "a text runs over a line break"},
+        {"{\"a\": {\"b\": 1}\n\n", 1, "the text ends before every \"{\" and \"[\" in it is closed"},
+        {"{\"a\": 1}}", 1, "\"}\" follows the end of the outermost \"}\""},
+        {"{\"a\": 1},\n", 1, "\",\" follows the end of the outermost \"}\""},
+        {"{\"a\": [1 2]}", 1, "a comma is missing between two members"},
+        {" \n", 1, "the file is empty"},
+    };
+    for (const auto& [text, line, words] : faults) {
+        SCOPED_TRACE(text);
+        try {
+            const Json parsed = Json::parse(text, nullptr, true, true);
+            ADD_FAILURE() << "parsed as " << parsed.dump();
+        } catch (const Json::parse_error& error) {
+            const ParseFault fault = DescribeParseFault(text, error.byte);
+            EXPECT_EQ(fault.line, line);
+            EXPECT_THAT(fault.words, HasSubstr(words));
+        }
+    }
+}
+
+TEST(FindLine, FollowsObjectsByNameAndFieldsThroughComponentsAndLists) {
+    const std::string text =
+        "// A base.\n"
+        "{\n"
+        "  \"params\": {\"count\": 1},\n"
+        "  \"Animator\": {\"states\": {\n"
+        "    \"open\": {\"events\": [{\"time\": 0},\n"
+        "                        {\"actions\": \"Shake\"}]}}},\n"
+        "  \"children\": [\n"
+        "    {\"name\": \"Lid\", \"rect\": {\"at\": [0, 1]}},\n"
+        "    {\"name\": \"Box\",\n"
+        "     \"children\": [{\"name\": \"Inside\",\n"
+        "                   \"Sample\": {\"count\": 3}}]}]\n"
+        "}\n";
+    const std::vector<std::tuple<std::optional<std::string>, std::string, std::string, int>> places = {
+        {"Chest", "", "states.open.events[1].actions", 6},
+        {"Chest", "", "states.open.events[1].actions[0]", 6},
+        {"Chest", "", "", 2},
+        {"Chest", "Animator", "", 4},
+        {"Chest/Lid", "", "rect.at", 8},
+        {"Chest/Box/Inside", "", "count", 11},
+        {"Chest/Box/Inside", "Sample", "", 11},
+        {"Chest/Box/Inside", "", "", 10},
+        // What the text does not give is looked for as near as it can be: an object that it inherits, a child that
+        // changes a deeper descendant, a field of a component that it does not write.
+        {"Chest/Box/Elsewhere", "", "", 9},
+        {"Chest/Frame/Box/Inside", "", "count", 11},
+        {"Chest/Lid", "", "Image.sprite", 8},
+        {"Chest", "", "count", 2},
+        {std::nullopt, "", "children[1].name", 9},
+        {std::nullopt, "", "nothing", 0},
+    };
+    for (const auto& [object, component, field, line] : places) {
+        EXPECT_EQ(FindLine(text, object, component, field, false), line) << object.value_or("") << " " << field;
+    }
+    EXPECT_EQ(FindLine("{\"objects\": [\n {\"name\": \"Screen\", \"children\": [\n  {\"name\": \"Title\"}]}]}",
+                       "Screen/Title", "", "", true),
+              3);
+}
+
+// The sentences are written from the records: these are joined by what they hold, never by their words.
+TEST(ProblemRecords, AreJoinedByTheirFieldsAndFollowOnsAreLeftOut) {
+    const auto missing = [](std::string file, std::string noun, std::string name, bool isLocal = false) {
+        return Problem{.kind = ProblemKind::MISSING_NAME,
+                       .file = std::move(file),
+                       .object = "Root",
+                       .field = "sound",
+                       .noun = std::move(noun),
+                       .name = std::move(name),
+                       .isLocal = isLocal};
+    };
+    std::vector<Problem> problems;
+    for (const char* file : {"a.json", "b.json", "c.json", "d.json", "e.json"}) {
+        problems.push_back(missing(file, "sound group", "Swosh"));
+    }
+    // Looked up around each place, so each is a mistake of its own.
+    problems.push_back(missing("a.json", "object", "Lid", true));
+    problems.push_back(missing("b.json", "object", "Lid", true));
+    // A mistake of one file, met again where two others extend it, one of them with other words for the type that
+    // met it.
+    Problem field{.kind = ProblemKind::MISREAD,
+                  .file = "templates/_Base.json",
+                  .object = "_Base",
+                  .field = "cuont",
+                  .noun = "field",
+                  .name = "cuont",
+                  .detail = "Sample has no such field"};
+    problems.push_back(field);
+    for (const char* file : {"templates/One.json", "templates/Two.json"}) {
+        Problem shown = field;
+        shown.shownIn = file;
+        // The line has the words that most of its records have.
+        if (shown.shownIn == "templates/One.json") shown.detail = "SpecialSample has no such field";
+        problems.push_back(shown);
+    }
+    // A skeleton's mistake that those extending it inherit.
+    Problem bone{.kind = ProblemKind::MISREAD,
+                 .file = "skeletons/base.json",
+                 .field = "bones.arm.bend",
+                 .detail = "expected a number"};
+    problems.push_back(bone);
+    for (const char* file : {"skeletons/x.json", "skeletons/y.json"}) {
+        Problem inherited = bone;
+        inherited.file = file;
+        inherited.inBases = {{"skeletons/middle.json", std::nullopt}, {"skeletons/base.json", std::nullopt}};
+        problems.push_back(inherited);
+    }
+    Problem followOn{.file = "f.json", .detail = "the list cannot be used", .isFollowOn = true};
+    problems.push_back(followOn);
+
+    EXPECT_THAT(
+        Problems::Say(problems),
+        ElementsAre(
+            "there is no sound group \"Swosh\", named in 5 places: a.json: Root: sound; b.json: Root: sound; c.json: "
+            "Root: sound and 2 more",
+            "a.json: Root: sound: there is no object \"Lid\"", "b.json: Root: sound: there is no object \"Lid\"",
+            "templates/_Base.json: _Base: cuont: Sample has no such field, and in 2 files that extend it: "
+            "templates/One.json; templates/Two.json",
+            "skeletons/base.json: bones.arm.bend: expected a number, and in 2 files that extend it: skeletons/x.json; "
+            "skeletons/y.json"));
+}
+
+// A mistake in what a base template gives an action is one line, in the base, whether the base is checked alone or
+// only as a part of those that extend it, and although the action's target is found only in those.
+TEST_F(ContentTest, AnActionsArgumentThatTemplatesInheritIsReportedOnceInTheirBase) {
+    for (const char* base : {"_Adder", "Adder"}) {
+        Write(base, R"({"Sample": {"actions": [{"call": "Sample.Add", "target": "Counter", "argument": "five"},
+                                               {"call": "Sample.Add", "target": "Counter", "argument": 5}]}})");
+        for (const char* use : {"One", "Two"}) {
+            Write(base + std::string(use),
+                  fmt::format(R"({{"extends": "{}", "children": [{{"name": "Counter", "Sample": {{}}}}]}})", base));
+        }
+    }
+
+    EXPECT_THAT(Problems::FindAll(),
+                ElementsAre("templates/Adder.json:1: Adder: actions[0].argument: expected a whole number, and in 2 "
+                            "files that extend it: templates/AdderOne.json; templates/AdderTwo.json",
+                            "templates/_Adder.json:1: _Adder: actions[0].argument: expected a whole number, in 2 files "
+                            "that extend it: templates/_AdderOne.json; templates/_AdderTwo.json"));
+}
+
 // The animator that an action calls may be read after the action, as a child is read after its parent.
 TEST_F(ContentTest, AnActionsArgumentIsLookedUpInTheAnimatorThatItCalls) {
     const std::string panel =
@@ -238,7 +395,7 @@ TEST_F(ContentTest, AnActionsArgumentIsLookedUpInTheAnimatorThatItCalls) {
 
     EXPECT_THAT(
         Problems::FindAll(),
-        testing::ElementsAre(HasSubstr("Shaken.json: Shaken: actions.argument: its target has no state \"Shak\"")));
+        testing::ElementsAre(HasSubstr("Shaken.json:1: Shaken: actions.argument: its target has no state \"Shak\"")));
 }
 
 // A row gives its children its height and a column its width, and a text is held to the room that it is given so.
@@ -251,7 +408,7 @@ TEST_F(ContentTest, AStretchingLayoutHoldsTheTextsOfItsChildrenToTheRoomItGivesT
 
     const auto fails = [](const std::string& widget, const std::string& room, const std::string& language) {
         return HasSubstr(
-            fmt::format("templates/{0}.json: {0}/Label: Text: the {1} text of \"to_battle\" does not fit "
+            fmt::format("templates/{0}.json:1: {0}/Label: Text: the {1} text of \"to_battle\" does not fit "
                         "{0}/Label ({2})",
                         widget, language, room));
     };

@@ -52,7 +52,7 @@ void CheckDress(const Unit& unit, Problems& problems) {
         }
     }
     for (const char* star : {Unit::PLAYER_STAR, Unit::ENEMY_STAR}) {
-        skeleton.RequireInherited(fmt::format("attachment \"{}\"", star),
+        skeleton.RequireInherited("attachment", star,
                                   [star](const SkeletonData& data) { return data.NamesAttachment(star); });
     }
     problems.Require(unit.isZombie || unit.skin.empty() == unit.enemySkin.empty(),
@@ -131,9 +131,15 @@ void Unit::CheckAttacks(Problems& problems) const {
 }
 
 void Unit::CheckAnimations(Problems& problems, std::string_view field, const Animations& names) const {
+    const SkeletonData& skeleton = SkeletonOf(*this);
     for (const std::string& name : names) {
-        problems.Require(SkeletonOf(*this).FindAnimation(name),
-                         fmt::format("{}: the skeleton lacks the animation {}", field, name));
+        if (skeleton.FindAnimation(name)) continue;
+        problems.Add(Problem{.kind = ProblemKind::MISSING_NAME,
+                             .field = std::string(field),
+                             .noun = "animation",
+                             .name = name,
+                             .detail = fmt::format("there is no animation \"{}\" in {}", name, skeleton.File()),
+                             .isLocal = true});
     }
 }
 

@@ -92,7 +92,7 @@ void Animator::ReadStates(const Value& value) {
 
 void Animator::Check(Problems& problems) const {
     const auto requireState = [&](const std::string& name) {
-        problems.Require(HasState(name), "there is no state \"" + name + "\"");
+        problems.RequireName(HasState(name), "state", name, true);
     };
     for (const Transition& transition : transitions) {
         requireState(transition.to);

@@ -62,7 +62,7 @@ bool IsShare(double number) {
         root.At("snapshots").ForEachMember([](const std::string&, const Value& snapshot) {
             snapshot.ForEachMember([](const std::string& group, const Value& level) {
                 try {
-                    if (!Mixer::FindGroup(group)) level.Fail(fmt::format("there is no mixer group \"{}\"", group));
+                    if (!Mixer::FindGroup(group)) level.FailMissing(MIXER_GROUP.noun, group);
                 } catch (const ContentError& mistake) {
                     if (!Problems::NoteMistake(mistake)) throw;
                 }

@@ -32,11 +32,10 @@ Component& FindTarget(const Value& action, const TypeInfo& type, const std::opti
     }
     const Object* holder = FindNearby(action.Context(), [&type](const Object& o) { return ComponentOfType(o, type); });
     if (holder) return *ComponentOfType(*holder, type);
-    try {
-        action.Fail("no object nearby has a " + type.name);
-    } catch (const ContentError& error) {
-        throw UnknownNameError(error.what());
-    }
+    throw UnknownNameError(action.Mistake(Problem{.kind = ProblemKind::MISSING_NAME,
+                                                  .noun = type.name,
+                                                  .detail = "no object nearby has a " + type.name,
+                                                  .isLocal = true}));
 }
 
 Binding BindOperation(const Value& action, const std::string& name, const std::optional<Value>& target,
@@ -45,7 +44,24 @@ Binding BindOperation(const Value& action, const std::string& name, const std::o
     const TypeInfo* type = TypeInfo::Find(name.substr(0, dot));
     if (!type || dot == name.npos) action.Fail("\"" + name + "\" names no component type");
 
-    Component& component = FindTarget(action, *type, target);
+    Component* found = nullptr;
+    try {
+        found = &FindTarget(action, *type, target);
+    } catch (const UnknownNameError&) {
+        // The argument is read all the same, so that its own mistakes are noted where the target is only elsewhere.
+        for (const TypeInfo* owner = type; owner && Problems::IsChecking(); owner = owner->base) {
+            const auto operation = owner->operations.find(name.substr(dot + 1));
+            if (operation == owner->operations.end()) continue;
+            try {
+                operation->second(argument ? &*argument : nullptr, nullptr);
+            } catch (const ContentError& mistake) {
+                Problems::NoteMistake(mistake);
+            }
+            break;
+        }
+        throw;
+    }
+    Component& component = *found;
     void* receiver = type->fromComponent(&component);
     for (; type; type = type->base) {
         if (const auto found = type->operations.find(name.substr(dot + 1)); found != type->operations.end()) {
@@ -54,12 +70,14 @@ Binding BindOperation(const Value& action, const std::string& name, const std::o
         }
         if (type->base) receiver = type->toBase(receiver);
     }
-    action.Fail("there is no operation \"" + name + "\"");
+    action.FailMissing("operation", name);
 }
 
 Binding BindSetActive(const Value& action) {
+    // The argument first, so that its mistake is noted where the target is only elsewhere.
+    const bool active = action.At("argument").As<bool>();
     Object& object = action.At("target").NamedObject();
-    return {&object, [&object, active = action.At("argument").As<bool>()] { object.SetActive(active); }};
+    return {&object, [&object, active] { object.SetActive(active); }};
 }
 
 }  // namespace

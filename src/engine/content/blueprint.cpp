@@ -51,8 +51,8 @@ public:
 /// them is built on a broken base.
 class CycleError : public ContentError {
 public:
-    CycleError(const std::string& problem, std::vector<std::string> members)
-        : ContentError(problem), members(std::move(members)) {}
+    CycleError(Problem problem, std::vector<std::string> members)
+        : ContentError(std::move(problem)), members(std::move(members)) {}
 
     std::vector<std::string> members;
 };
@@ -238,7 +238,7 @@ public:
     /// `given`: the place that gave each param of `with`, where it is known.
     Expanded Template(std::string_view path, const Json& with, const Json& given = Json()) {
         // What the object that extends it asks of it.
-        if (!Blueprint::TemplateExists(path)) Fail(fmt::format("there is no template \"{}\"", path));
+        if (!Blueprint::TemplateExists(path)) FailMissing(TEMPLATE.noun, path);
         CheckForCycle(path);
         const bool isBase = !frames.empty();
         const std::string templateFile = TemplateFile(path);
@@ -246,7 +246,7 @@ public:
         try {
             written = &ParsedOnce(templateFile);
         } catch (const ContentError& mistake) {
-            if (isBase) throw BaseError(mistake.what());
+            if (isBase) throw BaseError(mistake.Record());
             throw;
         }
         Json object = *written;
@@ -276,11 +276,11 @@ public:
         } catch (const CycleError& cycle) {
             frames.pop_back();
             // One that is not in the cycle is only built on it.
-            if (std::ranges::find(cycle.members, path) == cycle.members.end()) throw BaseError(cycle.what());
+            if (std::ranges::find(cycle.members, path) == cycle.members.end()) throw BaseError(cycle.Record());
             throw;
         } catch (const ContentError& mistake) {
             frames.pop_back();
-            if (isBase) throw BaseError(mistake.what());
+            if (isBase) throw BaseError(mistake.Record());
             throw;
         }
     }
@@ -315,12 +315,13 @@ private:
         std::vector<std::string> members;
         for (auto frame = first; frame != frames.end(); ++frame) members.push_back(frame->templatePath);
         std::ranges::rotate(members, std::ranges::min_element(members));
-        std::string line = fmt::format("{}: \"{}\"", TemplateFile(members.front()), members.front());
-        for (std::size_t i = 1; i < members.size(); ++i) line += fmt::format(" extends \"{}\", which", members[i]);
-        line += members.size() == 1
-                    ? " extends itself"
-                    : fmt::format(" extends \"{}\" again, so none of them can be made", members.front());
-        throw CycleError(line, std::move(members));
+        std::string words = fmt::format("\"{}\"", members.front());
+        for (std::size_t i = 1; i < members.size(); ++i) words += fmt::format(" extends \"{}\", which", members[i]);
+        words += members.size() == 1
+                     ? " extends itself"
+                     : fmt::format(" extends \"{}\" again, so none of them can be made", members.front());
+        Problem cycle{.kind = ProblemKind::CYCLE, .file = TemplateFile(members.front()), .detail = std::move(words)};
+        throw CycleError(std::move(cycle), std::move(members));
     }
 
     /// A param that `with` does not give has its value from the template itself.
@@ -453,10 +454,25 @@ private:
 
     /// In the file of the object being expanded; `path`, if given, is that of the object below the file's root.
     [[noreturn]] void Fail(const std::string& problem, const std::string& path = "") const {
-        if (frames.empty()) throw ContentError(file + ": " + problem);
+        throw ContentError(Here(Problem{.detail = problem}, path));
+    }
+
+    [[noreturn]] void FailMissing(std::string_view noun, std::string_view name) const {
+        throw ContentError(
+            Here(Problem{.kind = ProblemKind::MISSING_NAME, .noun = std::string(noun), .name = std::string(name)}, ""));
+    }
+
+    /// The problem, in the file and object being expanded.
+    Problem Here(Problem problem, const std::string& path) const {
+        if (frames.empty()) {
+            problem.file = file;
+            return problem;
+        }
         const std::string& root = frames.back().root;
         const std::string object = path.empty() || root.empty() ? root + path : root + "/" + path;
-        throw ContentError(frames.back().file + ": " + (object.empty() ? "" : object + ": ") + problem);
+        problem.file = frames.back().file;
+        if (!object.empty()) problem.object = object;
+        return problem;
     }
 
     std::string file;
@@ -535,8 +551,11 @@ Blueprint Make(const std::string& file, const Expand& expand) {
         Expander expander(file);
         const Expanded expanded = expand(expander);
         return ToBlueprint(expanded.json, expanded.notes, file);
-    } catch (const Json::exception& error) {
-        throw ContentError(file + ": " + error.what());
+    } catch (const Json::exception&) {
+        // The library's words are not ours, and say no more than this of the content.
+        throw ContentError(Problem{.file = file,
+                                   .detail = "a value is not of the kind that its place takes, or a key that must be "
+                                             "given is missing"});
     }
 }
 

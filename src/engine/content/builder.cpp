@@ -143,7 +143,10 @@ Object* Templates::Find(std::string_view path) {
 
 Object& Templates::Get(std::string_view path) {
     Object* found = Find(path);
-    if (!found) throw ContentError("there is no template \"" + std::string(path) + "\"");
+    if (!found) {
+        throw ContentError(
+            Problem{.kind = ProblemKind::MISSING_NAME, .noun = TEMPLATE.noun, .name = std::string(path)});
+    }
     return *found;
 }
 

@@ -83,7 +83,7 @@ void NeededName::CheckAll(Problems& problems) {
         }
     }
     for (const auto& [noun, name] : missing) {
-        problems.Add(fmt::format("there is no {} \"{}\", which the game asks for", noun, name));
+        problems.Add(Problem{.kind = ProblemKind::MISSING_NAME, .noun = noun, .name = name, .isAskedFor = true});
     }
 }
 

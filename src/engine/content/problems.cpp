@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <numeric>
-#include <optional>
 #include <set>
 
 #include "engine/content/blueprint.h"
 #include "engine/content/builder.h"
+#include "engine/content/repeated_keys.h"
+#include "engine/core/paths.h"
 #include "engine/text/translations.h"
 
 namespace engine {
@@ -17,6 +22,9 @@ namespace {
 /// The check under way, if any.
 Problems* current = nullptr;
 bool isReadingPart = false;
+/// The file being read that extends others, and those, the nearest first.
+std::string extendingFile;
+std::vector<std::string> extendedFiles;
 
 std::vector<void (*)(Problems&)>& ExtraChecks() {
     static std::vector<void (*)(Problems&)> checks;
@@ -32,133 +40,93 @@ bool IsSoundGroupOrNone(std::string_view group) {
 }
 
 /// A mistake that only repeats one that the check has noted already.
-class FollowOnError : public ContentError {
-public:
-    using ContentError::ContentError;
-};
-
-bool IsFollowOn(const std::exception& error) {
-    return dynamic_cast<const FollowOnError*>(&error) != nullptr;
+Problem FollowOn(Problem problem) {
+    problem.isFollowOn = true;
+    return problem;
 }
 
-// A line of a mistake that a file inherits carries, after this, the file that showed it, until the lines are joined.
-constexpr char SHOWN_IN = '\x1f';
+const Problem* RecordOf(const std::exception& error) {
+    const auto* mistake = dynamic_cast<const ContentError*>(&error);
+    return mistake ? &mistake->Record() : nullptr;
+}
 
-std::string LineOf(const std::exception& error) {
-    const auto* inherited = dynamic_cast<const InheritedError*>(&error);
-    return inherited ? fmt::format("{}{}{}", error.what(), SHOWN_IN, inherited->shownIn) : error.what();
+bool IsFollowOn(const std::exception& error) {
+    const Problem* record = RecordOf(error);
+    return record && record->isFollowOn;
+}
+
+/// The record of what was thrown: a mistake of content keeps its own, and anything else is told in its words.
+Problem ProblemOf(const std::exception& error) {
+    if (const Problem* record = RecordOf(error)) return *record;
+    // A value read past the schema, as the wrong kind, says so in the library's words, which are not ours.
+    if (dynamic_cast<const Json::exception*>(&error))
+        return Problem{.detail = "a value is not of the kind that it must be"};
+    return Problem{.detail = error.what()};
 }
 
 const NeededName::Kind TERM_OR_NONE{"term", &IsTerm};
 const NeededName::Kind SOUND_GROUP_OR_NONE{"sound group", &IsSoundGroupOrNone};
 
-void CheckEach(const Value& value, const NeededName::Kind& kind, std::vector<std::string>& lines) {
+void CheckEach(const Value& value, const NeededName::Kind& kind, std::vector<Problem>& lines) {
     if (value.IsList()) {
         for (std::size_t i = 0; i < value.Size(); ++i) CheckEach(value[i], kind, lines);
         return;
     }
     if (!value.IsString() || kind.exists(value.As<std::string>())) return;
-    try {
-        value.Fail(fmt::format("there is no {} \"{}\"", kind.noun, value.As<std::string>()));
-    } catch (const ContentError& error) {
-        lines.push_back(LineOf(error));
-    }
-}
-
-// A mistake that comes to light in another file, such as the skeleton that a unit wears, already says where it is.
-// Left without the place of the check that met it, it is reported once however many files use that one.
-bool SaysWhere(std::string_view line) {
-    const auto end = line.find(": ");
-    return end != std::string_view::npos && line.substr(0, end).ends_with(".json");
+    lines.push_back(
+        value.Mistake(Problem{.kind = ProblemKind::MISSING_NAME, .noun = kind.noun, .name = value.As<std::string>()}));
 }
 
 template <class Work>
-void Collect(std::vector<std::string>& lines, const Work& work) {
+void Collect(std::vector<Problem>& lines, const Work& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        if (!IsFollowOn(error)) lines.push_back(LineOf(error));
+        if (!IsFollowOn(error)) lines.push_back(ProblemOf(error));
     }
 }
 
-// Names that are looked up around the place that gives them, so that the same name missing in two places is two
-// mistakes.
-constexpr std::string_view LOCAL_NOUNS[] = {"object", "state", "slot"};
-constexpr std::string_view ASKED_FOR = ", which the game asks for";
 constexpr std::size_t PLACES_SHOWN = 3;
 
-/// A line that says that a name is missing: "place: there is no noun "name"", or, without a place, that the game
-/// asks for it.
-struct MissingName {
-    std::string place, noun, name;
-    bool isAskedFor;
-};
-
-std::optional<MissingName> ReadMissingName(std::string_view line) {
-    constexpr std::string_view MARK = "there is no ";
-    const bool isAskedFor = line.ends_with(ASKED_FOR);
-    if (isAskedFor) line.remove_suffix(ASKED_FOR.size());
-    const std::size_t at = line.rfind(MARK);
-    if (at == line.npos || !line.ends_with('"')) return std::nullopt;
-    if (isAskedFor ? at != 0 : at < 2 || line.substr(at - 2, 2) != ": ") return std::nullopt;
-    const std::string_view what = line.substr(at + MARK.size());
-    const std::size_t quote = what.find(" \"");
-    if (quote == what.npos || what.size() < quote + 3) return std::nullopt;
-    const std::string_view noun = what.substr(0, quote), name = what.substr(quote + 2, what.size() - quote - 3);
-    if (name.find('"') != name.npos || std::ranges::find(LOCAL_NOUNS, noun) != std::end(LOCAL_NOUNS))
-        return std::nullopt;
-    return MissingName{std::string(line.substr(0, isAskedFor ? 0 : at - 2)), std::string(noun), std::string(name),
-                       isAskedFor};
-}
-
-struct Places {
-    std::size_t first;
-    std::vector<std::string> places;
-    bool isAskedFor = false;
-};
-
-std::string SayMissing(const std::string& noun, const std::string& name, const Places& found) {
-    const std::vector<std::string>& places = found.places;
-    const std::string_view asked = found.isAskedFor ? ASKED_FOR : "";
-    if (places.empty()) return fmt::format("there is no {} \"{}\"{}", noun, name, asked);
-    if (places.size() == 1) return fmt::format("{}: there is no {} \"{}\"{}", places[0], noun, name, asked);
+std::string SayFew(const std::vector<std::string>& places) {
     const std::size_t shown = std::min(places.size(), PLACES_SHOWN);
-    return fmt::format("there is no {} \"{}\"{}, {} in {} places: {}{}", noun, name, asked,
-                       found.isAskedFor ? "and which content names" : "named", places.size(),
-                       fmt::join(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(shown), "; "),
+    return fmt::format("{}{}", fmt::join(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(shown), "; "),
                        places.size() > shown ? fmt::format(" and {} more", places.size() - shown) : "");
 }
 
-// A name that is missing is one mistake however many places name it: one line, at the first of them, that names a
-// few of the places and counts them all.
-void JoinPlacesOfMissingNames(std::vector<std::string>& lines) {
-    std::vector<std::optional<MissingName>> read;
-    std::map<std::pair<std::string, std::string>, Places> byName;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        read.push_back(ReadMissingName(lines[i]));
-        if (!read.back()) continue;
-        MissingName& missing = *read.back();
-        Places& found = byName.try_emplace({missing.noun, missing.name}, Places{i}).first->second;
-        if (missing.isAskedFor) {
-            found.isAskedFor = true;
-        } else {
-            found.places.push_back(std::move(missing.place));
-        }
-    }
-    std::vector<std::string> joined;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!read[i]) {
-            joined.push_back(std::move(lines[i]));
-            continue;
-        }
-        const Places& found = byName.at({read[i]->noun, read[i]->name});
-        if (found.first == i) joined.push_back(SayMissing(read[i]->noun, read[i]->name, found));
-    }
-    lines = std::move(joined);
+/// What makes two records the same mistake: all but the file being read. A record that names the value involved
+/// is known by it, whatever the words of the type that met it.
+std::string Key(const Problem& problem) {
+    return fmt::format("{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}", static_cast<int>(problem.kind),
+                       problem.file, problem.object ? "+" + *problem.object : "", problem.component, problem.field,
+                       problem.noun, problem.name, problem.name.empty() ? problem.detail : "", problem.line);
 }
 
-// The text with each whole path `path`, as a problem names objects, in the object tree of `path`'s root, given as
-// `root`.
+bool IsSharedName(const Problem& problem) {
+    return problem.kind == ProblemKind::MISSING_NAME && !problem.isLocal;
+}
+
+/// One line to be said: a record, and what was joined into it.
+struct Line {
+    Problem problem;
+    /// The files, other than the one that it names, that extend that one and show the mistake.
+    std::vector<std::string> showing;
+    bool isOwn = true;
+};
+
+void AddFile(std::vector<std::string>& files, const std::string& file) {
+    if (!file.empty() && std::ranges::find(files, file) == files.end()) files.push_back(file);
+}
+
+std::string SayShowing(const Line& line) {
+    const std::vector<std::string>& files = line.showing;
+    if (files.empty()) return "";
+    return fmt::format(", {}in {} {} that extend{} it: {}", line.isOwn ? "and " : "", files.size(),
+                       files.size() == 1 ? "file" : "files", files.size() == 1 ? "s" : "", SayFew(files));
+}
+
+// The text with each whole path `path`, as a rule's words name objects, in the object tree of `path`'s root, given
+// as `root`.
 std::string RenamePath(std::string_view text, std::string_view path, std::string_view root) {
     constexpr std::string_view BEFORE = " \"(", AFTER = "/ \"),:";
     std::string renamed;
@@ -174,49 +142,76 @@ std::string RenamePath(std::string_view text, std::string_view path, std::string
     return renamed.append(text.substr(from));
 }
 
-/// Where one line shows: the files, other than the one that it names, that extend that one and show the mistake.
-struct Showing {
-    std::vector<std::string> files;
-    bool isOwn = false;
+/// A problem met in an object that extends templates: the file that showed it, and the problem that each template
+/// which its object, or one around it, extends would give for the same mistake, the nearest first.
+struct RuleLine {
+    std::string shownIn;
+    std::vector<std::pair<std::string, Problem>> inBases;
 };
 
-void AddFile(std::vector<std::string>& files, const std::string& file) {
-    if (std::ranges::find(files, file) == files.end()) files.push_back(file);
+// What each problem met in an object that extends templates would be in each of them: the same record, moved to the
+// template's file and tree. The words of a rule may name objects by their paths, which move with it.
+std::map<std::size_t, RuleLine> InBases(const std::vector<Problem>& problems) {
+    std::map<std::size_t, RuleLine> rules;
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        const Problem& problem = problems[i];
+        if (problem.inBases.empty() || problem.isOnlyInPart) continue;
+        RuleLine& rule = rules[i];
+        rule.shownIn = problem.file;
+        for (const auto& [base, place] : problem.inBases) {
+            Problem inBase = problem;
+            inBase.inBases.clear();
+            inBase.file = base;
+            inBase.object = place;
+            if (!place || !problem.object) {
+                rule.inBases.emplace_back(base, std::move(inBase));
+                continue;
+            }
+            const std::string& objectPath = *place;
+            const std::size_t slash = objectPath.find('/');
+            const std::string_view below =
+                slash == objectPath.npos ? "" : std::string_view(objectPath).substr(slash + 1);
+            const std::string& path = *problem.object;
+            if (path.ends_with(below)) {
+                const std::string around = path.substr(0, path.size() - below.size() - (below.empty() ? 0 : 1));
+                inBase.detail = RenamePath(problem.detail, around, objectPath.substr(0, slash));
+            }
+            rule.inBases.emplace_back(base, std::move(inBase));
+        }
+    }
+    return rules;
 }
 
-std::string SayShowing(const Showing& showing) {
-    const std::vector<std::string>& files = showing.files;
-    if (files.empty()) return "";
-    const std::size_t shown = std::min(files.size(), PLACES_SHOWN);
-    return fmt::format(", {}in {} {} that extend{} it: {}{}", showing.isOwn ? "and " : "", files.size(),
-                       files.size() == 1 ? "file" : "files", files.size() == 1 ? "s" : "",
-                       fmt::join(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(shown), "; "),
-                       files.size() > shown ? fmt::format(" and {} more", files.size() - shown) : "");
+// A template that only others extend, and that is checked only as a part of them.
+bool IsUncheckedPart(std::string_view file) {
+    constexpr std::string_view FOLDER = "templates/", EXTENSION = ".json";
+    if (!file.starts_with(FOLDER) || !file.ends_with(EXTENSION)) return false;
+    const std::string_view path = file.substr(FOLDER.size(), file.size() - FOLDER.size() - EXTENSION.size());
+    return Blueprint::IsBase(path) && Blueprint::IsExtended(path);
 }
 
 // A mistake that templates inherit is one mistake: one line, which names the file that holds it where that can be
-// known, and counts the files that extend it and show it. A field names the file that gave it, so its lines are
-// alike; a component's rule that fails where the object extends a template goes to the line of that template, and
+// known, and counts the files that extend it and show it. A field names the file that gave it, so its records are
+// alike; a component's rule that fails where the object extends a template goes to the record of that template, and
 // to that of the nearest base that all of them extend when the base, only a part of others, is not checked alone.
-void JoinRepeatsOfInherited(std::vector<std::string>& lines, const std::map<std::size_t, Problems::RuleLine>& rules) {
-    const std::size_t count = lines.size();
-    std::vector<std::string> files(count);
+std::vector<Line> JoinRepeatsOfInherited(std::vector<Problem>& records, const std::map<std::size_t, RuleLine>& rules) {
+    const std::size_t count = records.size();
+    std::vector<std::string> files(count), keys(count);
     std::vector<bool> isOwn(count, true);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t mark = lines[i].find(SHOWN_IN);
-        if (mark == std::string::npos) continue;
-        files[i] = lines[i].substr(mark + 1);
-        lines[i].resize(mark);
-        isOwn[i] = false;
+        files[i] = records[i].shownIn;
+        isOwn[i] = records[i].shownIn.empty();
+        records[i].shownIn.clear();
+        keys[i] = Key(records[i]);
     }
-    std::map<std::string_view, std::size_t> firstOf;
-    for (std::size_t i = 0; i < count; ++i) firstOf.try_emplace(lines[i], i);
+    std::map<std::string_view, std::size_t> firstOf, inPart;
+    for (std::size_t i = 0; i < count; ++i) (records[i].isOnlyInPart ? inPart : firstOf).try_emplace(keys[i], i);
 
     std::vector<std::size_t> into(count);
     std::iota(into.begin(), into.end(), 0);
     for (const auto& [i, rule] : rules) {
-        for (const auto& [base, line] : rule.inBases) {
-            const auto found = firstOf.find(line);
+        for (const auto& [base, problem] : rule.inBases) {
+            const auto found = firstOf.find(Key(problem));
             if (found == firstOf.end() || found->second == i) continue;
             into[i] = found->second;
             files[i] = rule.shownIn;
@@ -224,71 +219,261 @@ void JoinRepeatsOfInherited(std::vector<std::string>& lines, const std::map<std:
         }
     }
     std::map<std::string, std::vector<std::size_t>> inUnchecked;
+    std::map<std::string, const Problem*> byKey;
     for (const auto& [i, rule] : rules) {
         if (into[i] != i) continue;
-        for (const auto& [base, line] : rule.inBases) {
-            if (Blueprint::IsBase(base) && Blueprint::IsExtended(base)) inUnchecked[line].push_back(i);
+        for (const auto& [base, problem] : rule.inBases) {
+            // A base that is not checked alone takes a component's rule that all of its uses break; a field that they
+            // all misread is its own only if the base itself gives it, as one that the base cannot resolve shows.
+            const std::string key = Key(problem);
+            const bool isRule = !records[i].component.empty();
+            if (!(isRule && IsUncheckedPart(base)) && !inPart.contains(key)) continue;
+            inUnchecked[key].push_back(i);
+            byKey.try_emplace(key, &problem);
         }
     }
     std::map<std::string, std::vector<std::size_t>> chosen;
     for (const auto& [i, rule] : rules) {
         if (into[i] != i) continue;
         const std::vector<std::size_t>* best = nullptr;
-        const std::string* bestLine = nullptr;
-        for (const auto& [base, line] : rule.inBases) {
-            const auto found = inUnchecked.find(line);
+        std::string bestKey;
+        for (const auto& [base, problem] : rule.inBases) {
+            const auto found = inUnchecked.find(Key(problem));
             if (found == inUnchecked.end() || (best && found->second.size() <= best->size())) continue;
             best = &found->second;
-            bestLine = &found->first;
+            bestKey = found->first;
         }
-        if (best && best->size() > 1) chosen[*bestLine].push_back(i);
+        if (best && best->size() > 1) chosen[bestKey].push_back(i);
     }
-    for (auto& [line, members] : chosen) {
+    for (auto& [key, members] : chosen) {
         if (members.size() < 2) continue;
         for (const std::size_t i : members) {
             into[i] = members.front();
             files[i] = rules.at(i).shownIn;
         }
-        lines[members.front()] = line;
+        records[members.front()] = *byKey.at(key);
+        keys[members.front()] = key;
         isOwn[members.front()] = false;
     }
 
-    std::map<std::string, Showing> showing;
-    std::vector<std::size_t> order;
+    std::map<std::string, std::size_t> lineOf;
+    std::vector<Line> joined;
+    // A record known by its value may be worded by the type that met it, which differs where a file that extends the
+    // template takes over its component with a kind of it: the line has the words that most of its records have.
+    std::vector<std::map<std::string, std::size_t>> wordings;
     for (std::size_t i = 0; i < count; ++i) {
+        if (records[i].isOnlyInPart) continue;
         std::size_t root = i;
         while (into[root] != root) root = into[root];
-        const auto [entry, isNew] = showing.try_emplace(lines[root]);
-        if (isNew) order.push_back(root);
-        if (root == i && isOwn[i]) entry->second.isOwn = true;
-        if (!files[i].empty()) AddFile(entry->second.files, files[i]);
+        const auto [entry, isNew] = lineOf.try_emplace(keys[root], joined.size());
+        if (isNew) {
+            joined.push_back({records[root], {}, false});
+            wordings.emplace_back();
+        }
+        Line& line = joined[entry->second];
+        if (root == i && isOwn[i]) line.isOwn = true;
+        AddFile(line.showing, files[i]);
+        if (records[i].kind == records[root].kind && Key(records[i]) == keys[root])
+            ++wordings[entry->second][records[i].detail];
     }
-    // A name missing elsewhere as well is one line of its places, each the file that holds it.
-    std::map<std::pair<std::string, std::string>, std::size_t> missing;
-    for (const std::size_t i : order) {
-        if (const auto name = ReadMissingName(lines[i])) ++missing[{name->noun, name->name}];
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        const auto most = std::ranges::max_element(wordings[i], {}, [](const auto& wording) { return wording.second; });
+        if (most != wordings[i].end()) joined[i].problem.detail = most->first;
     }
-    std::vector<std::string> joined;
-    for (const std::size_t i : order) {
-        const auto name = ReadMissingName(lines[i]);
-        const bool isJoined = name && missing.at({name->noun, name->name}) > 1;
-        joined.push_back(isJoined ? lines[i] : lines[i] + SayShowing(showing.at(lines[i])));
+    return joined;
+}
+
+struct Places {
+    std::size_t first;
+    std::vector<std::string> places;
+    bool isAskedFor = false;
+    std::size_t records = 0;
+};
+
+std::string SayMissing(const Problem& problem, const Places& found) {
+    const std::vector<std::string>& places = found.places;
+    const std::string_view asked = found.isAskedFor ? ", which the game asks for" : "";
+    if (places.empty()) return fmt::format("there is no {} \"{}\"{}", problem.noun, problem.name, asked);
+    if (places.size() == 1)
+        return fmt::format("{}: there is no {} \"{}\"{}", places[0], problem.noun, problem.name, asked);
+    return fmt::format("there is no {} \"{}\"{}, {} in {} places: {}", problem.noun, problem.name, asked,
+                       found.isAskedFor ? "and which content names" : "named", places.size(), SayFew(places));
+}
+
+// A name that is missing is one mistake however many places name it: one line, at the first of them, that names a
+// few of the places and counts them all. A name missing once keeps the files that show it.
+std::vector<std::string> JoinPlacesOfMissingNames(const std::vector<Line>& lines) {
+    std::map<std::pair<std::string, std::string>, Places> byName;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Problem& missing = lines[i].problem;
+        if (!IsSharedName(missing)) continue;
+        Places& found = byName.try_emplace({missing.noun, missing.name}, Places{i}).first->second;
+        ++found.records;
+        if (missing.isAskedFor) found.isAskedFor = true;
+        if (!missing.isAskedFor || !missing.Place().empty()) found.places.push_back(missing.Place());
     }
-    lines = std::move(joined);
+    std::vector<std::string> said;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Problem& problem = lines[i].problem;
+        if (!IsSharedName(problem)) {
+            said.push_back(problem.Sentence() + SayShowing(lines[i]));
+            continue;
+        }
+        const Places& found = byName.at({problem.noun, problem.name});
+        if (found.first != i) continue;
+        const bool isAlone = found.records == 1;
+        said.push_back(isAlone ? problem.Sentence() + SayShowing(lines[i]) : SayMissing(problem, found));
+    }
+    return said;
+}
+
+// A term that a text file would hold if it could be read is not missing: the file's own line says what is wrong.
+bool FollowsFromUnreadFile(const Problem& problem) {
+    return problem.kind == ProblemKind::MISSING_NAME && problem.noun == std::string_view(TERM.noun) &&
+           Translations::IsUnread(problem.name);
+}
+
+/// The names that templates which cannot be made would give, for a mistake of their own files or of what they extend:
+/// every text in them and in the templates built on them, and the paths and names of those templates, in small
+/// letters, as content may write a kind in either case. `files`: those of the templates that cannot be made.
+std::set<std::string> NamesOfUnreadTemplates(const std::vector<Line>& lines, std::set<std::string>& files) {
+    constexpr std::string_view FOLDER = "templates/", EXTENSION = ".json";
+    std::set<std::string> names;
+    // Only a mistake of a template's file as a whole keeps the template from being made.
+    const bool isAnyUnmade = std::ranges::any_of(
+        lines, [FOLDER](const Line& line) { return line.problem.file.starts_with(FOLDER) && !line.problem.object; });
+    if (!isAnyUnmade) return names;
+    std::set<std::string> unread;
+    for (const std::string& path : ListContent("templates")) {
+        try {
+            Blueprint::OfTemplate(path);
+        } catch (const ContentError&) {
+            unread.insert(path);
+            files.insert(std::string(FOLDER) + path + std::string(EXTENSION));
+        }
+    }
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto addTexts = [&](const Json& json, const auto& self) -> void {
+        if (json.is_string()) names.insert(lower(json.get<std::string>()));
+        // A value of one kind counts as a list of itself, so only records and lists are walked.
+        if (!json.is_object() && !json.is_array()) return;
+        for (const Json& part : json) self(part, self);
+    };
+    // Each pass takes in the templates that extend one found before, until none is left.
+    std::map<std::string, Json> readable;
+    const auto take = [&](const std::string& path, const Json* json) {
+        names.insert(lower(path));
+        names.insert(lower(path.substr(path.rfind('/') + 1)));
+        if (json) addTexts(*json, addTexts);
+    };
+    for (const std::string& path : ListContent("templates")) {
+        try {
+            Json json = ParseContentFile(std::string(FOLDER) + path + std::string(EXTENSION));
+            if (unread.contains(path)) {
+                take(path, &json);
+            } else {
+                readable.emplace(path, std::move(json));
+            }
+        } catch (const ContentError&) {
+            take(path, nullptr);
+        }
+    }
+    const auto extendsUnread = [&unread](const Json& json, const auto& self) -> bool {
+        if (json.is_object()) {
+            const auto base = json.find("extends");
+            if (base != json.end() && base->is_string() && unread.contains(base->get<std::string>())) return true;
+        }
+        return (json.is_object() || json.is_array()) &&
+               std::ranges::any_of(json, [&](const Json& part) { return self(part, self); });
+    };
+    for (bool isGrown = true; isGrown;) {
+        isGrown = false;
+        for (auto entry = readable.begin(); entry != readable.end();) {
+            if (!extendsUnread(entry->second, extendsUnread)) {
+                ++entry;
+                continue;
+            }
+            unread.insert(entry->first);
+            take(entry->first, &entry->second);
+            entry = readable.erase(entry);
+            isGrown = true;
+        }
+    }
+    return names;
+}
+
+// A name that a template which cannot be made, or one built on it, would give is not missing but unknown: the line of
+// the file that holds the mistake says what is wrong.
+void LeaveOutNamesOfUnreadTemplates(std::vector<Line>& lines) {
+    std::set<std::string> files;
+    const std::set<std::string> names = NamesOfUnreadTemplates(lines, files);
+    if (names.empty()) return;
+    std::erase_if(lines, [&names, &files](const Line& line) {
+        // What the template's own file lacks is its mistake.
+        if (files.contains(line.problem.file)) return false;
+        std::string name = line.problem.name;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return line.problem.kind == ProblemKind::MISSING_NAME && !line.problem.isLocal && names.contains(name);
+    });
+}
+
+// Each line that is said names the line of its file where the text gives what is wrong. Only those are looked for,
+// so a check that finds nothing reads no file again.
+void FindLines(std::vector<Line>& lines) {
+    std::map<std::string, std::string> texts;
+    for (Line& line : lines) {
+        Problem& problem = line.problem;
+        if (problem.line > 0 || problem.file.empty() || !problem.file.ends_with(".json")) continue;
+        auto [entry, isNew] = texts.try_emplace(problem.file);
+        if (isNew) {
+            std::ifstream stream(Paths::content / problem.file, std::ios::binary);
+            entry->second.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        }
+        problem.line = FindLine(entry->second, problem.object, problem.component, problem.field,
+                                problem.file.starts_with("scenes/"));
+    }
 }
 
 }  // namespace
 
+std::vector<std::string> Problems::Say(std::vector<Problem> problems) {
+    const std::map<std::size_t, RuleLine> rules = InBases(problems);
+    std::vector<Line> lines = JoinRepeatsOfInherited(problems, rules);
+    std::erase_if(lines,
+                  [](const Line& line) { return line.problem.isFollowOn || FollowsFromUnreadFile(line.problem); });
+    LeaveOutNamesOfUnreadTemplates(lines);
+    FindLines(lines);
+    return JoinPlacesOfMissingNames(lines);
+}
+
 void Problems::Add(std::string_view problem) {
-    lines.push_back(where.empty() ? std::string(problem) : fmt::format("{}: {}", where, problem));
+    Add(Problem{.detail = std::string(problem)});
+}
+
+void Problems::Add(Problem problem) {
+    if (where && problem.file.empty() && !problem.object) {
+        problem.file = where->file;
+        problem.object = where->object;
+        problem.component = where->component;
+    }
+    lines.push_back(std::move(problem));
+}
+
+void Problems::RequireName(bool holds, std::string_view noun, std::string_view name, bool isLocal) {
+    if (holds) return;
+    Add(Problem{
+        .kind = ProblemKind::MISSING_NAME, .noun = std::string(noun), .name = std::string(name), .isLocal = isLocal});
 }
 
 void Problems::RequireTerm(std::string_view term) {
-    Require(IsTerm(term), fmt::format("there is no term \"{}\"", term));
+    RequireName(IsTerm(term), TERM.noun, term);
 }
 
 void Problems::RequireSoundGroup(std::string_view group) {
-    Require(IsSoundGroupOrNone(group), fmt::format("there is no sound group \"{}\"", group));
+    RequireName(IsSoundGroupOrNone(group), SOUND.noun, group);
 }
 
 void Problems::CheckTerms(const Value& value) {
@@ -307,9 +492,12 @@ void Problems::CheckNameLater(const Value& value, std::string_view noun, const C
                               std::function<bool(std::string_view)> has) {
     if (!current || !value.IsString()) return;
     auto name = value.As<std::string>();
-    std::vector<std::string> problem;
-    Collect(problem, [&] { value.Fail(fmt::format("its target has no {} \"{}\"", noun, name)); });
-    current->later.push_back({std::move(name), std::move(problem.front()), &holder, std::move(has)});
+    Problem problem = value.Mistake(Problem{.kind = ProblemKind::MISSING_NAME,
+                                            .noun = std::string(noun),
+                                            .name = name,
+                                            .detail = fmt::format("its target has no {} \"{}\"", noun, name),
+                                            .isLocal = true});
+    current->later.push_back({std::move(name), std::move(problem), &holder, std::move(has)});
 }
 
 void Problems::CheckNumbers(const Value& value, const std::function<bool(double)>& rule, std::string_view what) {
@@ -319,21 +507,35 @@ void Problems::CheckNumbers(const Value& value, const std::function<bool(double)
         return;
     }
     if (!value.IsNumber() || rule(value.Raw().get<double>())) return;
-    Collect(current->lines,
-            [&] { value.Fail(fmt::format("{} cannot be used: it must be {}", value.Raw().dump(), what)); });
+    const std::string number = value.Raw().dump();
+    current->lines.push_back(
+        value.Mistake(Problem{.kind = ProblemKind::OUT_OF_BOUNDS,
+                              .name = number,
+                              .detail = fmt::format("{} cannot be used: it must be {}", number, what)}));
     // Like a field misread, so that the object's own rules do not repeat it.
     ++current->mistakesNoted;
 }
 
 void Problems::CheckNotEmpty(const Value& value) {
     if (!current || !value.IsList() || value.Size() > 0) return;
-    Collect(current->lines, [&] { value.Fail("the list is empty, and the game cannot use it so"); });
+    current->lines.push_back(value.Mistake(Problem{.kind = ProblemKind::OUT_OF_BOUNDS,
+                                                   .name = "[]",
+                                                   .detail = "the list is empty, and the game cannot use it so"}));
     ++current->mistakesNoted;
 }
 
 bool Problems::NoteMistake(const ContentError& mistake) {
-    if (!current || (isReadingPart && dynamic_cast<const UnknownNameError*>(&mistake))) return false;
-    if (!IsFollowOn(mistake)) current->lines.push_back(LineOf(mistake));
+    if (!current) return false;
+    // A name that a template which is only a part of others cannot find is checked in each of those, in its own
+    // place; the rest of the part is read on, so that its own mistakes are noted, but not its rules.
+    const bool isOthers = isReadingPart && dynamic_cast<const UnknownNameError*>(&mistake);
+    if (!mistake.Record().isFollowOn) {
+        Problem& noted = current->lines.emplace_back(mistake.Record());
+        noted.isOnlyInPart = isOthers;
+        if (noted.inBases.empty() && noted.file == extendingFile) {
+            for (const std::string& base : extendedFiles) noted.inBases.emplace_back(base, std::nullopt);
+        }
+    }
     ++current->mistakesNoted;
     return true;
 }
@@ -351,13 +553,23 @@ void Problems::LeaveOutRulesOf(const Component& component) {
 }
 
 void Problems::Unusable(const Component& component, const std::string& problem) {
-    if (current && current->misread.contains(&component)) throw FollowOnError(problem);
-    throw ContentError(problem);
+    Problem unusable{.detail = problem};
+    if (current && current->misread.contains(&component)) throw ContentError(FollowOn(std::move(unusable)));
+    throw ContentError(std::move(unusable));
 }
 
 void Problems::Repeated(const ContentError& mistake) {
-    if (current) throw FollowOnError(mistake.what());
+    if (current) throw ContentError(FollowOn(mistake.Record()));
     throw mistake;
+}
+
+Problems::ReadingExtension::ReadingExtension(std::string file, std::vector<std::string> bases)
+    : wasFile(std::exchange(extendingFile, std::move(file))),
+      wasBases(std::exchange(extendedFiles, std::move(bases))) {}
+
+Problems::ReadingExtension::~ReadingExtension() {
+    extendingFile = std::move(wasFile);
+    extendedFiles = std::move(wasBases);
 }
 
 Problems::ReadingPart::ReadingPart(bool isPart) : wasPart(std::exchange(isReadingPart, isPart)) {}
@@ -377,49 +589,48 @@ void Problems::CheckObject(const Object& object, const std::string& file) {
     for (const auto& component : object.Components()) {
         if (!isReadWell) break;
         const std::string type = Builder::TypeName(*component);
-        where = fmt::format("{}: {}: {}", file, object.Path(), type);
+        where = Problem{.file = file, .object = object.Path(), .component = type};
         const std::size_t first = lines.size();
         try {
             component->Check(*this);
         } catch (const std::exception& error) {
-            if (IsFollowOn(error)) {
-                continue;
-            } else if (SaysWhere(error.what())) {
-                lines.push_back(LineOf(error));
-            } else {
-                Add(error.what());
-            }
+            // A mistake that comes to light in another file, such as the skeleton that a unit wears, already says
+            // where it is. Left without the place of the check that met it, it is reported once however many files
+            // use that one.
+            if (!IsFollowOn(error)) Add(ProblemOf(error));
         }
         NoteRuleLines(object, file, type, first);
     }
-    where.clear();
+    where.reset();
     for (const Object* child : object.Children()) CheckObject(*child, file);
+}
+
+std::vector<std::pair<std::string, std::optional<std::string>>> Problems::PlacesInBases(const Object& object) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> places;
+    const std::string path = object.Path();
+    for (const Object* around = &object; around; around = around->Parent()) {
+        const std::string aroundPath = around->Path();
+        if (aroundPath.empty() || !path.starts_with(aroundPath)) continue;
+        const std::string below = path.substr(std::min(path.size(), aroundPath.size() + 1));
+        for (const std::string& base : Builder::TemplatesExtended(*around)) {
+            try {
+                const std::string root = Blueprint::OfTemplate(base).name;
+                places.emplace_back("templates/" + base + ".json", below.empty() ? root : root + "/" + below);
+            } catch (const ContentError&) {
+                // A base that cannot be made alone says nothing of the line.
+            }
+        }
+    }
+    return places;
 }
 
 void Problems::NoteRuleLines(const Object& object, const std::string& file, const std::string& type,
                              std::size_t first) {
-    const std::string prefix = where + ": ";
     const std::string path = object.Path();
     for (std::size_t i = first; i < lines.size(); ++i) {
-        if (!lines[i].starts_with(prefix)) continue;
-        const std::string_view problem = std::string_view(lines[i]).substr(prefix.size());
-        RuleLine rule{file, {}};
-        for (const Object* around = &object; around; around = around->Parent()) {
-            const std::string aroundPath = around->Path();
-            if (aroundPath.empty() || !path.starts_with(aroundPath)) continue;
-            const std::string below = path.substr(std::min(path.size(), aroundPath.size() + 1));
-            for (const std::string& base : Builder::TemplatesExtended(*around)) {
-                try {
-                    const std::string root = Blueprint::OfTemplate(base).name;
-                    rule.inBases.emplace_back(base, fmt::format("templates/{}.json: {}: {}: {}", base,
-                                                                below.empty() ? root : root + "/" + below, type,
-                                                                RenamePath(problem, aroundPath, root)));
-                } catch (const ContentError&) {
-                    // A base that cannot be made alone says nothing of the line.
-                }
-            }
-        }
-        if (!rule.inBases.empty()) ruleLines.emplace(i, std::move(rule));
+        Problem& problem = lines[i];
+        if (problem.file != file || problem.object != path || problem.component != type) continue;
+        problem.inBases = PlacesInBases(object);
     }
 }
 
@@ -456,7 +667,7 @@ void Problems::CheckFile(const std::string& path) {
 std::vector<std::string> Problems::FindAll() {
     Problems problems;
     current = &problems;
-    std::vector<std::string>& lines = problems.lines;
+    std::vector<Problem>& lines = problems.lines;
 
     const std::vector<std::string> scenes = ListContent("scenes");
     const std::vector<std::string> templates = ListContent("templates");
@@ -480,9 +691,7 @@ std::vector<std::string> Problems::FindAll() {
     Collect(lines, [&] { NeededName::CheckAll(problems); });
 
     current = nullptr;
-    JoinRepeatsOfInherited(lines, problems.ruleLines);
-    JoinPlacesOfMissingNames(lines);
-    return lines;
+    return Say(std::move(lines));
 }
 
 }  // namespace engine

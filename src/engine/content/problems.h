@@ -2,29 +2,34 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/content/needed_name.h"
+#include "engine/content/value.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 
 class Component;
-class ContentError;
-class Value;
 
 /// What the content check has found.
 class Problems {
 public:
     /// Notes a problem; the file, object and component being checked are put in front of it.
     void Add(std::string_view problem);
+    /// The same for a record; one without a file of its own gets those being checked.
+    void Add(Problem problem);
     /// Notes the problem unless the rule holds.
     void Require(bool holds, std::string_view problem) {
         if (!holds) Add(problem);
     }
+    /// Notes that there is no `noun` called `name` unless `holds`. `isLocal`: the name is looked up around the place
+    /// being checked, so that the same name missing elsewhere is another mistake.
+    void RequireName(bool holds, std::string_view noun, std::string_view name, bool isLocal = false);
     void RequireTerm(std::string_view term);
     void RequireSoundGroup(std::string_view group);
 
@@ -44,8 +49,9 @@ public:
     /// Notes a list that is empty, and counts it the same.
     static void CheckNotEmpty(const Value& value);
     /// During the check, notes a mistake met in reading a field and answers true, so that the reading can go on and
-    /// one mistake does not hide the next. Outside the check it answers false, and so it does for a name that a
-    /// template which is only a part of others cannot find: each of those checks the name in its own place.
+    /// one mistake does not hide the next; outside the check it answers false. A name that a template which is only a
+    /// part of others cannot find is no mistake of its own, since each of those checks the name in its own place: it
+    /// is kept aside, and said in the template only when several of the places that extend it miss the same name.
     static bool NoteMistake(const ContentError& mistake);
     static std::size_t MistakesNoted();
     static bool IsChecking();
@@ -57,6 +63,20 @@ public:
     /// Throws again a mistake that only repeats one that the content check reports in its own file, such as one that
     /// a file inherits from another, so that the check that met it reports nothing of it.
     [[noreturn]] static void Repeated(const ContentError& mistake);
+
+    /// While one lives, the file being read extends these others, the nearest first, as a skeleton may: a mistake
+    /// noted in that file is looked for in them, so that one which it only inherits is reported once, in its own file.
+    class ReadingExtension {
+    public:
+        ReadingExtension(std::string file, std::vector<std::string> bases);
+        ~ReadingExtension();
+        ReadingExtension(const ReadingExtension&) = delete;
+        ReadingExtension& operator=(const ReadingExtension&) = delete;
+
+    private:
+        std::string wasFile;
+        std::vector<std::string> wasBases;
+    };
 
     /// While one lives, the fields being read are those of a template that others extend.
     class ReadingPart {
@@ -70,15 +90,15 @@ public:
         bool wasPart;
     };
 
-    /// A line of a component's own rule: the file that showed it, and the line that each template which its object, or
-    /// one around it, extends would give for the same mistake, the nearest first.
-    struct RuleLine {
-        std::string shownIn;
-        std::vector<std::pair<std::string, std::string>> inBases;
-    };
+    /// The templates that the object, or one around it, extends, the nearest first, each with the path of the object
+    /// in that template's tree.
+    static std::vector<std::pair<std::string, std::optional<std::string>>> PlacesInBases(const class Object& object);
 
     /// Loads all content and returns what is wrong with it, one line for each problem.
     static std::vector<std::string> FindAll();
+    /// Joins and words the problems found: a missing name once for all the places that name it, a mistake that files
+    /// inherit once in the file that holds it, and nothing for a problem that only follows from another.
+    static std::vector<std::string> Say(std::vector<Problem> problems);
     /// Adds a check that belongs to no component. Call it from the initialiser of a static.
     static bool AddCheck(void (*check)(Problems&));
 
@@ -89,18 +109,19 @@ private:
     /// Before the object goes, so that no later component at the same address counts as misread.
     void Forget(const class Object& object);
     void ResolveLater();
-    /// Notes, for each line that the rules of one component added from `first` on, what templates it extends would say.
+    /// Notes, for each problem that the rules of one component added from `first` on, the templates that it extends.
     void NoteRuleLines(const class Object& object, const std::string& file, const std::string& type, std::size_t first);
 
     struct Later {
-        std::string name, problem;
+        std::string name;
+        Problem problem;
         Ref<const Component> holder;
         std::function<bool(std::string_view)> has;
     };
 
-    std::string where;
-    std::vector<std::string> lines;
-    std::map<std::size_t, RuleLine> ruleLines;
+    /// The file, object and component being checked, if any.
+    std::optional<Problem> where;
+    std::vector<Problem> lines;
     std::vector<Later> later;
     std::set<const Component*> misread;
     std::size_t mistakesNoted = 0;

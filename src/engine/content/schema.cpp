@@ -29,7 +29,11 @@ void TypeInfo::ReadField(void* target, std::string_view key, const Value& value)
         }
         if (type->base) target = type->toBase(target);
     }
-    value.Fail((name.empty() ? "this record" : name) + " has no such field");
+    // Known by its key, so that one misspelt key is one mistake whichever type, or kind of it, meets it.
+    value.Fail(Problem{.kind = ProblemKind::MISREAD,
+                       .noun = "field",
+                       .name = std::string(key),
+                       .detail = (name.empty() ? "this record" : name) + " has no such field"});
 }
 
 bool TypeInfo::IsKindOf(const TypeInfo& other) const {

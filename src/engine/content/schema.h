@@ -147,6 +147,8 @@ public:
                       bool (T::*has)(std::string_view) const) {
         Operation(name, operation);
         return CheckedArgument(name, [noun, has](const Value& argument, void* target) {
+            // Without a target, as when it is only found in what extends a template, there is nothing to ask.
+            if (!target) return;
             const T& holder = *static_cast<const T*>(target);
             Problems::CheckNameLater(argument, noun, holder,
                                      [&holder, has](std::string_view key) { return (holder.*has)(key); });

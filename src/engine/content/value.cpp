@@ -3,16 +3,31 @@
 #include <fmt/format.h>
 #include <strings.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/blueprint.h"
 #include "engine/content/builder.h"
+#include "engine/content/problems.h"
+#include "engine/content/repeated_keys.h"
 #include "engine/content/templates.h"
 #include "engine/core/paths.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
+namespace {
+
+// A place as the code writes it, "templates/Effects/_Brief.json: _Brief", is a file and, after it, an object.
+void SetPlace(Problem& problem, std::string_view place) {
+    const std::size_t colon = place.find(": ");
+    problem.file = place.substr(0, colon);
+    if (colon != place.npos) problem.object = std::string(place.substr(colon + 2));
+}
+
+}  // namespace
 
 Value::Value(const Json& child, const Value& outer, std::string_view key, std::size_t index)
     : json(&child), context(outer.context), trail(outer.trail) {
@@ -82,7 +97,7 @@ Object& Value::NamedObject() const {
     const auto path = As<std::string>();
     if (path.starts_with('@')) {
         Object* found = Templates::Find(path.substr(1));
-        if (!found) Fail(fmt::format("there is no template \"{}\"", path.substr(1)));
+        if (!found) FailMissing("template", path.substr(1));
         return *found;
     }
     if (!context->owner) Fail("only a component can name an object");
@@ -97,7 +112,11 @@ Object& Value::NamedObject() const {
     }
     if (found && slash != path.npos) found = found->Find(path.substr(slash + 1));
     // An object is looked up around the object being read, so its mistake is of that place.
-    if (!found) throw UnknownNameError(fmt::format("{}: there is no object \"{}\"", Where(true), path));
+    if (!found) {
+        Problem missing{.kind = ProblemKind::MISSING_NAME, .noun = "object", .name = path, .isLocal = true};
+        FillPlace(missing, true);
+        throw UnknownNameError(std::move(missing));
+    }
     return *found;
 }
 
@@ -113,26 +132,70 @@ const std::string* Value::GivenElsewhere() const {
     return origin && origin->is_string() ? origin->get_ptr<const std::string*>() : nullptr;
 }
 
-std::string Value::Where(bool here) const {
-    if (const std::string* given = GivenElsewhere(); given && !here)
-        return trail.empty() ? *given : *given + ": " + trail;
-    std::string where(context->file);
-    if (context->owner) where += ": " + context->owner->Path();
-    return trail.empty() ? where : where + ": " + trail;
+std::string Problem::Place() const {
+    std::string place = line > 0 ? fmt::format("{}:{}", file, line) : file;
+    const auto append = [&place](const std::string& part) { place.append(place.empty() ? "" : ": ").append(part); };
+    if (object) append(*object);
+    if (!component.empty()) append(component);
+    if (!field.empty()) append(field);
+    return place;
+}
+
+std::string Problem::Says() const {
+    if (!detail.empty() || kind != ProblemKind::MISSING_NAME) return detail;
+    return fmt::format("there is no {} \"{}\"{}", noun, name, isAskedFor ? ", which the game asks for" : "");
+}
+
+std::string Problem::Sentence() const {
+    const std::string place = Place();
+    return place.empty() ? Says() : fmt::format("{}: {}", place, Says());
+}
+
+void Value::FillPlace(Problem& problem, bool here) const {
+    if (const std::string* given = GivenElsewhere(); given && !here) {
+        SetPlace(problem, *given);
+        Problem reading;
+        SetPlace(reading, context->file);
+        problem.shownIn = reading.file;
+    } else {
+        SetPlace(problem, context->file);
+        if (context->owner) problem.object = context->owner->Path();
+        if (context->owner && Problems::IsChecking()) problem.inBases = Problems::PlacesInBases(*context->owner);
+    }
+    problem.field = trail;
+}
+
+Problem Value::Mistake(Problem problem) const {
+    FillPlace(problem);
+    return problem;
 }
 
 void Value::Fail(std::string_view problem) const {
-    if (GivenElsewhere()) throw InheritedError(fmt::format("{}: {}", Where(), problem), context->file);
-    throw ContentError(fmt::format("{}: {}", Where(), problem));
+    Fail(Problem{.kind = ProblemKind::MISREAD, .detail = std::string(problem)});
+}
+
+void Value::Fail(Problem problem) const {
+    throw ContentError(Mistake(std::move(problem)));
+}
+
+void Value::FailMissing(std::string_view noun, std::string_view name) const {
+    Fail(Problem{.kind = ProblemKind::MISSING_NAME, .noun = std::string(noun), .name = std::string(name)});
 }
 
 Json ParseContentFile(const std::string& pathInContent) {
-    std::ifstream file(Paths::content / pathInContent);
-    if (!file) throw ContentError(pathInContent + ": the file cannot be read");
+    std::ifstream file(Paths::content / pathInContent, std::ios::binary);
+    if (!file)
+        throw ContentError(
+            Problem{.kind = ProblemKind::PARSE, .file = pathInContent, .detail = "the file cannot be read"});
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     try {
-        return Json::parse(file, nullptr, true, true);
-    } catch (const std::exception& error) {
-        throw ContentError(pathInContent + ": " + error.what());
+        return Json::parse(text, nullptr, true, true);
+    } catch (const Json::parse_error& error) {
+        const ParseFault fault = DescribeParseFault(text, error.byte);
+        throw ContentError(Problem{.kind = ProblemKind::PARSE,
+                                   .file = pathInContent,
+                                   .line = fault.line,
+                                   .detail = "the text cannot be read as JSON: " + fault.words});
     }
 }
 
@@ -159,15 +222,53 @@ void Read(const Value& value, bool& out) {
     out = value.Raw();
 }
 
+namespace {
+
+template <class Number>
+void ReadNumber(const Value& value, Number& out, std::string_view what) {
+    const Json& raw = value.Raw();
+    if (!raw.is_number()) value.Fail(fmt::format("expected {}", what));
+    constexpr auto LEAST = std::numeric_limits<Number>::lowest(), MOST = std::numeric_limits<Number>::max();
+    // Each in its own type: a whole number too long for any is a float to the parser.
+    bool isLow = false, isHigh = false;
+    if (raw.is_number_float()) {
+        isLow = raw.get<double>() < static_cast<double>(LEAST);
+        isHigh = raw.get<double>() > static_cast<double>(MOST);
+    } else if constexpr (std::is_integral_v<Number>) {
+        // Any whole number that the parser keeps as one fits a float.
+        if (raw.is_number_unsigned()) {
+            isHigh = raw.get<std::uint64_t>() > static_cast<std::uint64_t>(MOST);
+        } else {
+            isLow = raw.get<std::int64_t>() < static_cast<std::int64_t>(LEAST);
+            isHigh = raw.get<std::int64_t>() > static_cast<std::int64_t>(MOST);
+        }
+    }
+    if constexpr (std::is_integral_v<Number>) {
+        if (raw.is_number_float() && raw.get<double>() != std::trunc(raw.get<double>())) {
+            value.Fail(
+                Problem{.kind = ProblemKind::OUT_OF_BOUNDS,
+                        .name = raw.dump(),
+                        .detail = fmt::format("{} is a fraction, and a whole number is needed here", raw.dump())});
+        }
+        if (raw.is_number_float() && !isLow && !isHigh) value.Fail(fmt::format("expected {}", what));
+    }
+    if (isLow || isHigh) {
+        value.Fail(Problem{.kind = ProblemKind::OUT_OF_BOUNDS,
+                           .name = raw.dump(),
+                           .detail = fmt::format("{} is too {}: {} here must be from {} to {}", raw.dump(),
+                                                 isHigh ? "large" : "small", what, LEAST, MOST)});
+    }
+    out = raw.get<Number>();
+}
+
+}  // namespace
+
 void Read(const Value& value, int& out) {
-    if (!value.Raw().is_number_integer() || value.Raw().get<int>() != value.Raw())
-        value.Fail("expected a whole number");
-    out = value.Raw();
+    ReadNumber(value, out, "a whole number");
 }
 
 void Read(const Value& value, float& out) {
-    if (!value.IsNumber()) value.Fail("expected a number");
-    out = value.Raw();
+    ReadNumber(value, out, "a number");
 }
 
 void Read(const Value& value, std::string& out) {
@@ -202,13 +303,13 @@ void Read(const Value& value, Color& out) {
 void Read(const Value& value, const Sprite*& out) {
     const std::string name = value.IsNull() ? "" : value.As<std::string>();
     out = Sprite::Find(name);
-    if (!out && !name.empty()) value.Fail(fmt::format("there is no sprite \"{}\"", name));
+    if (!out && !name.empty()) value.FailMissing("sprite", name);
 }
 
 void Read(const Value& value, const AudioClip*& out) {
     const std::string name = value.IsNull() ? "" : value.As<std::string>();
     out = AudioClip::Find(name);
-    if (!out && !name.empty()) value.Fail(fmt::format("there is no clip \"{}\"", name));
+    if (!out && !name.empty()) value.FailMissing("clip", name);
 }
 
 }  // namespace engine

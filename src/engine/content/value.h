@@ -18,19 +18,75 @@ using Json = nlohmann::ordered_json;
 struct Sprite;
 struct AudioClip;
 
-/// Something is wrong in a content file; the message names the file and the field.
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+/// What kind of mistake a problem is.
+enum class ProblemKind {
+    /// A rule of the game that content breaks, in words of the rule's own.
+    RULE,
+    /// A value that cannot be read as what its field takes.
+    MISREAD,
+    /// A name that nothing of its kind has.
+    MISSING_NAME,
+    /// A number that its field cannot take.
+    OUT_OF_BOUNDS,
+    /// A file that cannot be read at all.
+    PARSE,
+    /// A key that one object gives twice.
+    REPEATED_KEY,
+    /// Templates that extend one another round in a circle.
+    CYCLE,
+    /// A text that does not fit where it is shown, in some language.
+    NOT_FITTING,
 };
 
-/// A mistake, found during the content check, in a field that one file gives and another inherits: the message names
-/// the file that gives it, and `shownIn` the one being read.
-class InheritedError : public ContentError {
-public:
-    InheritedError(const std::string& problem, std::string_view shownIn) : ContentError(problem), shownIn(shownIn) {}
-
+/// One mistake in the content, as data: the sentence that reports it is written from this at the very end, and
+/// problems are joined and left out by their fields, never by their words.
+struct Problem {
+    ProblemKind kind = ProblemKind::RULE;
+    /// The file that holds the mistake, and the line where its text says it, once that is known (0 before).
+    std::string file;
+    int line = 0;
+    /// The object, as a path of names below the file's root; none for a mistake of the file as a whole.
+    std::optional<std::string> object;
+    /// The component whose rule it breaks, and the path of the field below the object or the file.
+    std::string component, field;
+    /// For a missing name, the noun of its kind and the name; for a value, the value as content gives it.
+    std::string noun, name;
+    /// The rest of the sentence; for a missing name, when it says more than that there is no such name.
+    std::string detail;
+    /// When the file being read was another that extends the one holding the mistake: that file.
     std::string shownIn;
+    /// For a mistake met in reading what extends other files: each of those, the nearest first, and the path in it
+    /// of the object, if any, where the same field would say the same if that file gave it.
+    std::vector<std::pair<std::string, std::optional<std::string>>> inBases;
+    /// A name looked up around the place that gives it, so that the same name missing in two places is two mistakes.
+    bool isLocal = false;
+    /// A name that the code asks for, as well as or instead of content.
+    bool isAskedFor = false;
+    /// A mistake caused by another that is reported already.
+    bool isFollowOn = false;
+    /// A name that a template which is only a part of others cannot find: no mistake of its own, unless those that
+    /// extend it all show the same.
+    bool isOnlyInPart = false;
+
+    /// Where it is, in the words of a line: the file, object, component and field that it has.
+    std::string Place() const;
+    /// What is wrong, without the place.
+    std::string Says() const;
+    /// The whole line.
+    std::string Sentence() const;
+};
+
+/// Something is wrong in a content file; the record names the file and the field.
+class ContentError : public std::runtime_error {
+public:
+    explicit ContentError(Problem problem) : std::runtime_error(problem.Sentence()), problem(std::move(problem)) {}
+    /// A mistake told only in words, which are its whole sentence.
+    explicit ContentError(const std::string& sentence) : ContentError(Problem{.detail = sentence}) {}
+
+    const Problem& Record() const { return problem; }
+
+private:
+    Problem problem;
 };
 
 /// What is being read: for messages, and for finding the objects that a value names.
@@ -77,11 +133,17 @@ public:
     int NameIndex(const std::vector<std::string>& names) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails with a record of the given kind, with this value's file and field filled in.
+    [[noreturn]] void Fail(Problem problem) const;
+    /// Fails for a name of some kind that nothing has: "there is no sound group "ChestRatle"".
+    [[noreturn]] void FailMissing(std::string_view noun, std::string_view name) const;
+    /// A record of a mistake in this value, with its file and field filled in, to be thrown or noted.
+    Problem Mistake(Problem problem) const;
 
 private:
     Value(const Json& child, const Value& outer, std::string_view key, std::size_t index);
     /// `here`: the place in the file being read, even for a value that another file gives.
-    std::string Where(bool here = false) const;
+    void FillPlace(Problem& problem, bool here = false) const;
     const std::string* GivenElsewhere() const;
 
     const Json* json;

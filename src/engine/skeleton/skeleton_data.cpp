@@ -131,10 +131,9 @@ bool RepeatsBase(std::string_view name, const ContentError& mistake) {
         SkeletonData::Get(base);
         return false;
     } catch (const ContentError& baseMistake) {
-        const auto problem = [](std::string_view line, std::string_view file) {
-            return line.starts_with(file) ? line.substr(file.size()) : line;
-        };
-        return problem(mistake.what(), FileOf(name)) == problem(baseMistake.what(), FileOf(base));
+        Problem inBase = baseMistake.Record();
+        if (inBase.file == FileOf(base)) inBase.file = FileOf(name);
+        return inBase.Sentence() == mistake.Record().Sentence();
     }
 }
 
@@ -158,6 +157,13 @@ const SkeletonData& SkeletonData::Get(std::string_view name) {
         try {
             const Json description = ReadWithAncestors(name);
             const ReadContext context{.file = file};
+            // During the check, a mistake that this file only inherits is looked for in the files that it extends.
+            std::vector<std::string> bases;
+            for (std::string base = Problems::IsChecking() ? BaseOf(name) : "";
+                 !base.empty() && bases.size() < LONGEST_ANCESTRY; base = BaseOf(base)) {
+                bases.push_back(FileOf(base));
+            }
+            const Problems::ReadingExtension reading(file, std::move(bases));
             auto data = std::make_unique<SkeletonData>(Value(description, context));
             data->file = file;
             data->base = BaseOf(name, &data->ownAliases, &data->ownPalettes);
@@ -337,30 +343,41 @@ std::size_t SkeletonData::RequireBone(const std::string& name, const Value& wher
 
 std::size_t SkeletonData::RequireSlot(const std::string& name, const Value& where) const {
     const auto index = SlotIndex(name);
-    if (!index) where.Fail(fmt::format("there is no slot \"{}\"", name));
+    if (!index) where.Fail(Problem{.kind = ProblemKind::MISSING_NAME, .noun = "slot", .name = name, .isLocal = true});
     return *index;
 }
 
 const Attachment* SkeletonData::RequireAttachment(const Value& name) const {
     if (name.IsNull()) return nullptr;
     const Attachment* attachment = FindAttachment(name.As<std::string>());
-    if (!attachment) name.Fail(fmt::format("there is no attachment \"{}\"", name.As<std::string>()));
+    if (!attachment) name.FailMissing("attachment", name.As<std::string>());
     return attachment;
 }
 
-void SkeletonData::RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const {
-    NoteInherited(fmt::format("there is no {}, which the game asks for", what),
+void SkeletonData::RequireInherited(std::string_view noun, std::string_view name,
+                                    const std::function<bool(const SkeletonData&)>& has) const {
+    // Asked of this skeleton, so the same name missing from another is a mistake of that one.
+    NoteInherited(Problem{.kind = ProblemKind::MISSING_NAME,
+                          .noun = std::string(noun),
+                          .name = std::string(name),
+                          .isLocal = true,
+                          .isAskedFor = true},
                   [&has](const SkeletonData& data) { return !has(data); });
 }
 
 void SkeletonData::NoteInherited(std::string_view problem,
                                  const std::function<bool(const SkeletonData&)>& breaks) const {
+    NoteInherited(Problem{.detail = std::string(problem)}, breaks);
+}
+
+void SkeletonData::NoteInherited(Problem problem, const std::function<bool(const SkeletonData&)>& breaks) const {
     if (!breaks(*this)) return;
     const SkeletonData* broken = this;
     for (const SkeletonData* parent = Parent(base); parent && breaks(*parent); parent = Parent(parent->base)) {
         broken = parent;
     }
-    Problems::NoteMistake(ContentError(fmt::format("{}: {}", broken->file, problem)));
+    problem.file = broken->file;
+    Problems::NoteMistake(ContentError(std::move(problem)));
 }
 
 // An alias is looked up only when something wears it, and the code may be the only one to. Each is checked in the
@@ -368,8 +385,11 @@ void SkeletonData::NoteInherited(std::string_view problem,
 void SkeletonData::CheckAliases() const {
     for (const std::string& alias : ownAliases) {
         if (FindAttachment(alias)) continue;
-        Problems::NoteMistake(ContentError(
-            fmt::format("{}: aliases.{}: there is no sprite \"{}{}\"", file, alias, artFolder, aliases.at(alias))));
+        Problems::NoteMistake(ContentError(Problem{.kind = ProblemKind::MISSING_NAME,
+                                                   .file = file,
+                                                   .field = "aliases." + alias,
+                                                   .noun = "sprite",
+                                                   .name = artFolder + aliases.at(alias)}));
     }
     // A palette that nothing was baked in leaves the skin in the plain colours, silently.
     for (const std::string& name : ownPalettes) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Problem;
+
 class Value;
 struct Sprite;
 
@@ -104,10 +106,13 @@ public:
     /// attachment "Starwdropshadow": unless `has` holds, notes "there is no attachment "...", which the game asks for"
     /// once, in the file of the furthest skeleton that this one extends and that lacks it too. Outside the check it
     /// does nothing.
-    void RequireInherited(std::string_view what, const std::function<bool(const SkeletonData&)>& has) const;
+    void RequireInherited(std::string_view noun, std::string_view name,
+                          const std::function<bool(const SkeletonData&)>& has) const;
     /// For the content check: notes "<file>: <problem>" once, in the file of the furthest skeleton, from this one up
     /// through those that it extends, of which `breaks` holds. Outside the check it does nothing.
     void NoteInherited(std::string_view problem, const std::function<bool(const SkeletonData&)>& breaks) const;
+    /// The same for a record, which gets the file.
+    void NoteInherited(Problem problem, const std::function<bool(const SkeletonData&)>& breaks) const;
     /// For the content check: notes each alias that the skeleton's own file gives and whose sprite is missing, and
     /// each palette that it gives and that none of the skin's parts was baked in.
     void CheckAliases() const;

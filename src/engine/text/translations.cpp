@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <set>
 
+#include "engine/content/repeated_keys.h"
 #include "engine/content/schema.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/store/store.h"
 #include "engine/text/shown_text.h"
 
@@ -47,7 +51,9 @@ public:
     }
 
     std::map<std::string, Entry, std::less<>> entries;
-    std::vector<std::string> mistakes;
+    std::vector<Problem> mistakes;
+    /// The terms that a file which cannot be read seems to give: neither there nor missing.
+    std::set<std::string, std::less<>> unread;
 
 private:
     Table() {
@@ -60,8 +66,14 @@ private:
                 root.ForEachMember([&](const std::string& term, const Value& texts) { ReadTerm(file, term, texts); });
             });
         } catch (const ContentError& error) {
-            Log::Error("{}", error.what());
-            mistakes.emplace_back(error.what());
+            // The content check says it once, in its own list.
+            if (!Problems::IsChecking()) Log::Error("{}", error.what());
+            mistakes.push_back(error.Record());
+            if (error.Record().kind == ProblemKind::PARSE) {
+                std::ifstream stream(Paths::content / file, std::ios::binary);
+                const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+                for (std::string& term : FindTopKeys(text)) unread.insert(std::move(term));
+            }
         }
     }
 
@@ -78,23 +90,26 @@ private:
             const std::string misshown = MisshownPart(entry.texts[language]);
             if (misshown.empty()) continue;
             mistakes.push_back(
-                fmt::format("{}: the {} text of \"{}\" {}", file, LANGUAGES[language].name, term, misshown));
+                Problem{.file = file,
+                        .detail = fmt::format("the {} text of \"{}\" {}", LANGUAGES[language].name, term, misshown)});
         }
         for (std::size_t language = 0; language < LANGUAGE_COUNT; ++language) {
             if (!entry.texts[language].empty()) continue;
             mistakes.push_back(
-                fmt::format("{}: the term \"{}\" has no \"{}\" text", file, term, LANGUAGES[language].code));
+                Problem{.file = file,
+                        .detail = fmt::format("the term \"{}\" has no \"{}\" text", term, LANGUAGES[language].code)});
             entry.texts[language] = entry.texts[ENGLISH];
         }
         const auto [present, isNew] = entries.emplace(term, std::move(entry));
         if (!isNew) {
-            mistakes.push_back(fmt::format("{}: the term \"{}\" is already in {}", file, term, present->second.file));
+            mistakes.push_back(Problem{
+                .file = file, .detail = fmt::format("the term \"{}\" is already in {}", term, present->second.file)});
         }
     }
 };
 
 [[maybe_unused]] const bool isChecked = Problems::AddCheck([](Problems& problems) {
-    for (const std::string& mistake : Table::Get().mistakes) problems.Add(mistake);
+    for (const Problem& mistake : Table::Get().mistakes) problems.Add(mistake);
 });
 
 }  // namespace
@@ -128,6 +143,11 @@ std::string Translations::GetOrTerm(std::string_view term) {
 
 bool Translations::Has(std::string_view term) {
     return Table::Get().entries.contains(term);
+}
+
+bool Translations::IsUnread(std::string_view term) {
+    const Table& table = Table::Get();
+    return !table.entries.contains(term) && table.unread.contains(term);
 }
 
 std::string_view Translations::Language() {

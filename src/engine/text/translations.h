@@ -14,6 +14,8 @@ public:
     /// The same, but the term itself when it has no text.
     static std::string GetOrTerm(std::string_view term);
     static bool Has(std::string_view term);
+    /// Whether the term seems to be one of a text file that cannot be read: not known, but not missing either.
+    static bool IsUnread(std::string_view term);
 
     /// The current language's name in English.
     static std::string_view Language();

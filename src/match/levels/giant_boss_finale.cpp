@@ -97,20 +97,27 @@ void GiantBossLevel::StaggerClearOfCastle() const {
 }
 
 void GiantBossLevel::CheckFinale(Problems& problems) {
-    const auto require = [&problems](const SkeletonData* skeleton, std::string_view what, bool has) {
-        if (skeleton && !has)
-            problems.Add(fmt::format("there is no {} in {}, which the game asks for", what, skeleton->File()));
+    const auto require = [&problems](const SkeletonData* skeleton, std::string_view noun, std::string_view name,
+                                     bool has) {
+        if (!skeleton || has) return;
+        problems.Add(Problem{
+            .kind = ProblemKind::MISSING_NAME,
+            .noun = std::string(noun),
+            .name = std::string(name),
+            .detail = fmt::format("there is no {} \"{}\" in {}, which the game asks for", noun, name, skeleton->File()),
+            .isLocal = true,
+            .isAskedFor = true});
     };
     const SkeletonData* boss = SkeletonOfKind(UnitType::GIANT_BOSS);
     for (const std::string& animation : NeededName::Filed(BOSS_ANIMATION)) {
-        require(boss, fmt::format("animation \"{}\"", animation), boss && boss->FindAnimation(animation));
+        require(boss, "animation", animation, boss && boss->FindAnimation(animation));
     }
     const SkeletonData* hero = SkeletonOfKind(UnitType::VORIDADA);
     for (const std::string& animation : NeededName::Filed(HERO_ANIMATION)) {
-        require(hero, fmt::format("animation \"{}\"", animation), hero && hero->FindAnimation(animation));
+        require(hero, "animation", animation, hero && hero->FindAnimation(animation));
     }
     for (const std::string& skin : NeededName::Filed(HERO_SKIN)) {
-        require(hero, fmt::format("skin \"{}\"", skin), hero && hero->HasSkin(skin));
+        require(hero, "skin", skin, hero && hero->HasSkin(skin));
     }
 }
 

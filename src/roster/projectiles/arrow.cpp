@@ -47,8 +47,7 @@ void Arrow::Check(Problems& problems) const {
 }
 
 void Arrow::CheckShooter(const SkeletonData& skeleton) {
-    skeleton.RequireInherited(fmt::format("bone \"{}\"", LAUNCH_BONE),
-                              [](const SkeletonData& data) { return data.HasBone(LAUNCH_BONE); });
+    skeleton.RequireInherited("bone", LAUNCH_BONE, [](const SkeletonData& data) { return data.HasBone(LAUNCH_BONE); });
 }
 
 Arrow& Arrow::Shoot(std::string_view effect, Unit& shooter, float shotDamage, Vec2 heading, float drawPower) {

@@ -33,9 +33,15 @@ void OpenLootBoxScreen::Check(Problems& problems) const {
     const SkeletonGraphic* chest = chestAnimator;
     if (!chest || !chest->HasSkeleton()) return;
     for (const std::string& animation : NeededName::Filed(CHEST_ANIMATION)) {
-        problems.Require(chest->Data().FindAnimation(animation),
-                         fmt::format("chestAnimator: there is no animation \"{}\" in {}, which the game asks for",
-                                     animation, chest->Data().File()));
+        if (chest->Data().FindAnimation(animation)) continue;
+        problems.Add(Problem{.kind = ProblemKind::MISSING_NAME,
+                             .field = "chestAnimator",
+                             .noun = "animation",
+                             .name = animation,
+                             .detail = fmt::format("there is no animation \"{}\" in {}, which the game asks for",
+                                                   animation, chest->Data().File()),
+                             .isLocal = true,
+                             .isAskedFor = true});
     }
 }
 
