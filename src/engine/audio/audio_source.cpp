@@ -12,8 +12,9 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
     schema.Field("clip", &AudioSource::clip)
         .Custom("group",
                 [](AudioSource& source, const Value& value) {
-                    source.group = Mixer::FindGroup(value.As<std::string>());
-                    if (!source.group) value.Fail("there is no such mixer group");
+                    const auto name = value.As<std::string>();
+                    source.group = Mixer::FindGroup(name);
+                    if (!source.group) value.FailMissing("mixer group", name);
                 })
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)

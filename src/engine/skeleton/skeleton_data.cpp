@@ -253,7 +253,7 @@ void SkeletonData::ReadSkins(const Value& description) {
 }
 
 void SkeletonData::ReadOutfit(const std::string& attachment, const Value& outfit) {
-    if (!FindAttachment(attachment)) outfit.Fail("there is no such attachment");
+    if (!FindAttachment(attachment)) outfit.FailMissing("attachment", attachment);
     outfit.ForEachMember([&](const std::string& slot, const Value& companion) {
         attachments.at(attachment).outfit.emplace_back(RequireSlot(slot, companion), RequireAttachment(companion));
     });

@@ -81,7 +81,7 @@ private:
         Entry entry{.texts = {term}, .file = file};
         texts.ForEachMember([&entry](const std::string& code, const Value& text) {
             const std::optional<std::size_t> language = FindLanguage(code);
-            if (!language) text.Fail("there is no such language");
+            if (!language) text.FailMissing("language", code);
             entry.texts[*language] = text.As<std::string>();
         });
         // Only what the file gives: a text that falls back on another is that one's mistake.

@@ -97,8 +97,10 @@ void StartOfGameScroll::CheckGoal(Problems& problems, std::string_view toWin) co
         }
         const float room = CheckedLayout::SizeOf(row).x;
         if (width > room + 0.5f) {
-            problems.Add(fmt::format("the {} text of \"{}\" makes {} {:.0f} wide, wider than its {:.0f}",
-                                     Translations::LanguageName(code), toWin, row.Path(), width, room));
+            problems.Add(
+                Problem{.kind = ProblemKind::NOT_FITTING,
+                        .detail = fmt::format("the {} text of \"{}\" makes {} {:.0f} wide, wider than its {:.0f}",
+                                              Translations::LanguageName(code), toWin, row.Path(), width, room)});
         }
     }
 }
@@ -135,9 +137,11 @@ void StartOfGameScroll::CheckStory(Problems& problems, const Level& level, std::
             overlaps.push_back(fmt::format("{:.0f} into {}", into, clear->Path()));
         }
         if (overlaps.empty()) continue;
-        problems.Add(fmt::format("the {} text of \"{}\" ({}) takes {} lines in {}, and so the writing runs {}",
-                                 Translations::LanguageName(code), level.description, path, lines.lines.size(),
-                                 story.Path(), fmt::join(overlaps, " and ")));
+        problems.Add(
+            Problem{.kind = ProblemKind::NOT_FITTING,
+                    .detail = fmt::format("the {} text of \"{}\" ({}) takes {} lines in {}, and so the writing runs {}",
+                                          Translations::LanguageName(code), level.description, path, lines.lines.size(),
+                                          story.Path(), fmt::join(overlaps, " and "))});
     }
 }
 

@@ -55,10 +55,11 @@ void HostNotice::Check(Problems& problems) const {
                                                     : CheckedLayout::SizeOf(*item).x;
             }
             if (width > room + 0.5f) {
-                problems.Add(
-                    fmt::format("the {} text of \"{}\" makes {} {:.0f} wide, wider than the {:.0f} that the "
-                                "screen leaves it",
-                                Translations::LanguageName(code), term, line.Path(), width, room));
+                problems.Add(Problem{
+                    .kind = ProblemKind::NOT_FITTING,
+                    .detail = fmt::format("the {} text of \"{}\" makes {} {:.0f} wide, wider than the {:.0f} that the "
+                                          "screen leaves it",
+                                          Translations::LanguageName(code), term, line.Path(), width, room)});
             }
         }
     }

@@ -85,8 +85,8 @@ Personas TournamentData::LoadPersonalities() {
 void TournamentData::CheckBracketContent(Problems& problems, const std::vector<LevelData>& levels) {
     problems.Require(std::ssize(levels) >= NUM_ROUNDS, "a tournament needs five levels");
     for (const LevelData& level : levels) {
-        problems.Require(Templates::Find("Levels/Tournament/" + level.levelName) != nullptr,
-                         "there is no tournament level " + level.levelName);
+        problems.RequireName(Templates::Find("Levels/Tournament/" + level.levelName) != nullptr, "tournament level",
+                             level.levelName);
     }
     // The rounds are drawn from the entries, so a level given twice may be played twice in one bracket, and one that
     // has no entry is never played.

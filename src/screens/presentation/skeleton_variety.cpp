@@ -40,7 +40,7 @@ void SkeletonAnimationRandomator::Check(Problems& problems) const {
     const auto* skeleton = GetComponent<SkeletonPlayer>();
     if (!skeleton || !skeleton->HasSkeleton()) return;
     for (const WeightedAnimation& entry : animations) {
-        problems.Require(skeleton->Data().FindAnimation(entry.animation), "there is no animation " + entry.animation);
+        problems.RequireName(skeleton->Data().FindAnimation(entry.animation), "animation", entry.animation, true);
     }
 }
 
