@@ -99,7 +99,7 @@ std::string SayFew(const std::vector<std::string>& places) {
 std::string Key(const Problem& problem) {
     return fmt::format("{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}\x1e{}", static_cast<int>(problem.kind),
                        problem.file, problem.object ? "+" + *problem.object : "", problem.component, problem.field,
-                       problem.noun, problem.name, problem.name.empty() ? problem.detail : "", problem.line);
+                       problem.noun, problem.name, problem.name.empty() ? problem.Says() : "", problem.line);
 }
 
 bool IsSharedName(const Problem& problem) {
@@ -125,23 +125,6 @@ std::string SayShowing(const Line& line) {
                        files.size() == 1 ? "file" : "files", files.size() == 1 ? "s" : "", SayFew(files));
 }
 
-// The text with each whole path `path`, as a rule's words name objects, in the object tree of `path`'s root, given
-// as `root`.
-std::string RenamePath(std::string_view text, std::string_view path, std::string_view root) {
-    constexpr std::string_view BEFORE = " \"(", AFTER = "/ \"),:";
-    std::string renamed;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(path); at != text.npos; at = text.find(path, at + 1)) {
-        const std::size_t end = at + path.size();
-        if (at < from || (at > 0 && BEFORE.find(text[at - 1]) == BEFORE.npos) ||
-            (end < text.size() && AFTER.find(text[end]) == AFTER.npos))
-            continue;
-        renamed.append(text.substr(from, at - from)).append(root);
-        from = end;
-    }
-    return renamed.append(text.substr(from));
-}
-
 /// A problem met in an object that extends templates: the file that showed it, and the problem that each template
 /// which its object, or one around it, extends would give for the same mistake, the nearest first.
 struct RuleLine {
@@ -150,7 +133,7 @@ struct RuleLine {
 };
 
 // What each problem met in an object that extends templates would be in each of them: the same record, moved to the
-// template's file and tree. The words of a rule may name objects by their paths, which move with it.
+// template's file and tree. The objects that a rule's words name move with it.
 std::map<std::size_t, RuleLine> InBases(const std::vector<Problem>& problems) {
     std::map<std::size_t, RuleLine> rules;
     for (std::size_t i = 0; i < problems.size(); ++i) {
@@ -174,7 +157,14 @@ std::map<std::size_t, RuleLine> InBases(const std::vector<Problem>& problems) {
             const std::string& path = *problem.object;
             if (path.ends_with(below)) {
                 const std::string around = path.substr(0, path.size() - below.size() - (below.empty() ? 0 : 1));
-                inBase.detail = RenamePath(problem.detail, around, objectPath.substr(0, slash));
+                const std::string root = objectPath.substr(0, slash);
+                for (Problem::Named& object : inBase.named) {
+                    if (object.path == around) {
+                        object.path = root;
+                    } else if (object.path.starts_with(around + "/")) {
+                        object.path = root + object.path.substr(around.size());
+                    }
+                }
             }
             rule.inBases.emplace_back(base, std::move(inBase));
         }

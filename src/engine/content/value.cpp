@@ -141,7 +141,22 @@ std::string Problem::Place() const {
     return place;
 }
 
+Problem& Problem::Say(std::string_view words) {
+    (named.empty() ? detail : named.back().after).append(words);
+    return *this;
+}
+
+Problem& Problem::Name(std::string path) {
+    named.push_back({std::move(path), ""});
+    return *this;
+}
+
 std::string Problem::Says() const {
+    if (!named.empty()) {
+        std::string words = detail;
+        for (const Named& object : named) words.append(object.path).append(object.after);
+        return words;
+    }
     if (!detail.empty() || kind != ProblemKind::MISSING_NAME) return detail;
     return fmt::format("there is no {} \"{}\"{}", noun, name, isAskedFor ? ", which the game asks for" : "");
 }

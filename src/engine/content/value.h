@@ -53,6 +53,13 @@ struct Problem {
     std::string noun, name;
     /// The rest of the sentence; for a missing name, when it says more than that there is no such name.
     std::string detail;
+    /// An object of the content that the words name, by its path, and the words that follow it.
+    struct Named {
+        std::string path, after;
+    };
+    /// The objects that the words name after `detail`, in turn. They are kept apart from the words so that the same
+    /// mistake, seen in the tree of a template that the object extends, names them in that tree.
+    std::vector<Named> named;
     /// When the file being read was another that extends the one holding the mistake: that file.
     std::string shownIn;
     /// For a mistake met in reading what extends other files: each of those, the nearest first, and the path in it
@@ -67,6 +74,11 @@ struct Problem {
     /// A name that a template which is only a part of others cannot find: no mistake of its own, unless those that
     /// extend it all show the same.
     bool isOnlyInPart = false;
+
+    /// Adds words to the end of what it says.
+    Problem& Say(std::string_view words);
+    /// Names an object of the content, by its path, at the end of what it says.
+    Problem& Name(std::string path);
 
     /// Where it is, in the words of a line: the file, object, component and field that it has.
     std::string Place() const;

@@ -116,22 +116,22 @@ void Text::CheckTexts(Problems& problems, std::string_view what,
         if (layout.fits) {
             problems.Add(Problem{
                 .kind = ProblemKind::NOT_FITTING,
-                .detail =
-                    fmt::format("the {} text of {} fits {} ({:.0f}x{:.0f}) only at size {:.0f}, and below {:.0f} it "
-                                "cannot be read",
-                                Translations::LanguageName(code), what, GetObject().Path(), room.x, room.y, layout.size,
-                                smallest)});
+                .detail = fmt::format("the {} text of {} fits ", Translations::LanguageName(code), what),
+                .named = {{GetObject().Path(),
+                           fmt::format(" ({:.0f}x{:.0f}) only at size {:.0f}, and below {:.0f} it cannot be read",
+                                       room.x, room.y, layout.size, smallest)}}});
             continue;
         }
         const Vec2 needs = layout.Extent();
         const bool isWordTooLong = (room.x <= 0 || needs.x <= room.x) && (room.y <= 0 || needs.y <= room.y);
         const std::string shrunk = layout.size < size ? fmt::format(" even at size {:.0f}", layout.size) : "";
-        problems.Add(Problem{
-            .kind = ProblemKind::NOT_FITTING,
-            .detail = fmt::format("the {} text of {} does not fit {} ({:.0f}x{:.0f}){}: {}",
-                                  Translations::LanguageName(code), what, GetObject().Path(), room.x, room.y, shrunk,
-                                  isWordTooLong ? "a word is wider than the line"
-                                                : fmt::format("it needs {:.0f}x{:.0f}", needs.x, needs.y))});
+        problems.Add(
+            Problem{.kind = ProblemKind::NOT_FITTING,
+                    .detail = fmt::format("the {} text of {} does not fit ", Translations::LanguageName(code), what),
+                    .named = {{GetObject().Path(),
+                               fmt::format(" ({:.0f}x{:.0f}){}: {}", room.x, room.y, shrunk,
+                                           isWordTooLong ? "a word is wider than the line"
+                                                         : fmt::format("it needs {:.0f}x{:.0f}", needs.x, needs.y))}}});
     }
 }
 

@@ -99,8 +99,8 @@ void StartOfGameScroll::CheckGoal(Problems& problems, std::string_view toWin) co
         if (width > room + 0.5f) {
             problems.Add(
                 Problem{.kind = ProblemKind::NOT_FITTING,
-                        .detail = fmt::format("the {} text of \"{}\" makes {} {:.0f} wide, wider than its {:.0f}",
-                                              Translations::LanguageName(code), toWin, row.Path(), width, room)});
+                        .detail = fmt::format("the {} text of \"{}\" makes ", Translations::LanguageName(code), toWin),
+                        .named = {{row.Path(), fmt::format(" {:.0f} wide, wider than its {:.0f}", width, room)}}});
         }
     }
 }
@@ -127,21 +127,26 @@ void StartOfGameScroll::CheckStory(Problems& problems, const Level& level, std::
         const float top = room.max.y - (room.Size().y - height) * (1 - group->align.y);
         const Box column{{room.min.x, top - height}, {room.max.x, top}};
         // One text that is too long is one mistake, however many things its writing runs into.
-        std::vector<std::string> overlaps;
+        std::vector<std::pair<float, const Object*>> overlaps;
         for (const Object* clear : clearOf) {
             if (!clear) continue;
             const Box other = CheckedLayout::RectOf(*clear);
             const float across = std::min(column.max.x, other.max.x) - std::max(column.min.x, other.min.x);
             const float into = std::min(column.max.y, other.max.y) - std::max(column.min.y, other.min.y);
             if (across <= 0 || into <= 0) continue;
-            overlaps.push_back(fmt::format("{:.0f} into {}", into, clear->Path()));
+            overlaps.emplace_back(into, clear);
         }
         if (overlaps.empty()) continue;
-        problems.Add(
-            Problem{.kind = ProblemKind::NOT_FITTING,
-                    .detail = fmt::format("the {} text of \"{}\" ({}) takes {} lines in {}, and so the writing runs {}",
-                                          Translations::LanguageName(code), level.description, path, lines.lines.size(),
-                                          story.Path(), fmt::join(overlaps, " and "))});
+        Problem problem{
+            .kind = ProblemKind::NOT_FITTING,
+            .detail = fmt::format("the {} text of \"{}\" ({}) takes {} lines in ", Translations::LanguageName(code),
+                                  level.description, path, lines.lines.size()),
+            .named = {{story.Path(), ", and so the writing runs "}}};
+        for (std::size_t i = 0; i < overlaps.size(); ++i) {
+            problem.named.back().after += fmt::format("{}{:.0f} into ", i == 0 ? "" : " and ", overlaps[i].first);
+            problem.named.push_back({overlaps[i].second->Path(), ""});
+        }
+        problems.Add(std::move(problem));
     }
 }
 

@@ -57,9 +57,9 @@ void HostNotice::Check(Problems& problems) const {
             if (width > room + 0.5f) {
                 problems.Add(Problem{
                     .kind = ProblemKind::NOT_FITTING,
-                    .detail = fmt::format("the {} text of \"{}\" makes {} {:.0f} wide, wider than the {:.0f} that the "
-                                          "screen leaves it",
-                                          Translations::LanguageName(code), term, line.Path(), width, room)});
+                    .detail = fmt::format("the {} text of \"{}\" makes ", Translations::LanguageName(code), term),
+                    .named = {{line.Path(), fmt::format(" {:.0f} wide, wider than the {:.0f} that the screen leaves it",
+                                                        width, room)}}});
             }
         }
     }

@@ -244,27 +244,41 @@ void ArmoryMenu::CheckButtons(Problems& problems) const {
     // A box whose upgrade is misspelt is already named, and would only be missed again here.
     const bool isEachKnown = std::ranges::all_of(
         upgradeButtons, [](const UpgradeButton& box) { return CampaignData::IsUpgrade(box.upgrade); });
-    std::vector<std::string> wrong;
+    Problem wrong{.field = "upgradeButtons", .detail = "each upgrade has one box: "};
+    bool isWrong = false;
     for (std::string_view key : CampaignData::UpgradeKeys()) {
         if (key == CampaignData::U_ENDLESS_BARRICADE) continue;
-        std::vector<std::string> boxes;
+        std::vector<const UpgradeButton*> boxes;
         for (const UpgradeButton& box : upgradeButtons) {
-            if (box.upgrade == key) boxes.push_back(box.button ? box.button->GetObject().Path() : "none");
+            if (box.upgrade == key) boxes.push_back(&box);
         }
-        if (boxes.empty() && isEachKnown) wrong.push_back(fmt::format("{} has none", key));
-        if (boxes.size() > 1)
-            wrong.push_back(fmt::format("{} has {}, {}", key, boxes.size(), fmt::join(boxes, " and ")));
+        if ((boxes.empty() && isEachKnown) || boxes.size() > 1) wrong.Say(isWrong ? "; " : "");
+        if (boxes.empty() && isEachKnown) wrong.Say(fmt::format("{} has none", key));
+        if (boxes.size() > 1) {
+            wrong.Say(fmt::format("{} has {}, ", key, boxes.size()));
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                if (i > 0) wrong.Say(" and ");
+                if (boxes[i]->button) {
+                    wrong.Name(boxes[i]->button->GetObject().Path());
+                } else {
+                    wrong.Say("none");
+                }
+            }
+        }
+        isWrong = isWrong || (boxes.empty() && isEachKnown) || boxes.size() > 1;
     }
-    if (!wrong.empty())
-        problems.Add(fmt::format("upgradeButtons: each upgrade has one box: {}", fmt::join(wrong, "; ")));
+    if (isWrong) problems.Add(std::move(wrong));
     std::set<const Button*> buttons;
     for (const UpgradeButton& box : upgradeButtons) {
         if (!box.button) continue;
         const std::string path = box.button->GetObject().Path();
-        problems.Require(buttons.insert(box.button).second,
-                         fmt::format("upgradeButtons: the box {} stands for two upgrades", path));
-        problems.Require(box.button->GetComponent<UpgradeBox>(),
-                         fmt::format("upgradeButtons: the box {} has no UpgradeBox", path));
+        if (!buttons.insert(box.button).second) {
+            problems.Add(
+                Problem{.field = "upgradeButtons", .detail = "the box "}.Name(path).Say(" stands for two upgrades"));
+        }
+        if (!box.button->GetComponent<UpgradeBox>()) {
+            problems.Add(Problem{.field = "upgradeButtons", .detail = "the box "}.Name(path).Say(" has no UpgradeBox"));
+        }
     }
 }
 

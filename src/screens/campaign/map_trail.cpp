@@ -49,7 +49,9 @@ void MapTrail::Check(Problems& problems) const {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const auto* post = points[i]->GetComponent<LevelWonSwitch>();
         if (!post) {
-            problems.Add(fmt::format("mapPoints: point {} of {} is the post of no level", i, mapPoints->Path()));
+            problems.Add(Problem{.field = "mapPoints", .detail = fmt::format("point {} of ", i)}
+                             .Name(mapPoints->Path())
+                             .Say(" is the post of no level"));
             continue;
         }
         postsOfLevel[post->Level()].push_back(i);
@@ -65,11 +67,13 @@ void MapTrail::Check(Problems& problems) const {
         }
     }
     if (!wrong.empty()) {
-        problems.Add(
-            fmt::format("mapPoints: each level has one post among {}: {}", mapPoints->Path(), fmt::join(wrong, "; ")));
+        problems.Add(Problem{.field = "mapPoints", .detail = "each level has one post among "}
+                         .Name(mapPoints->Path())
+                         .Say(fmt::format(": {}", fmt::join(wrong, "; "))));
     } else if (!outOfTurn.empty()) {
-        problems.Add(fmt::format("mapPoints: the trail reaches the posts of {} out of turn: {}", mapPoints->Path(),
-                                 fmt::join(outOfTurn, "; ")));
+        problems.Add(Problem{.field = "mapPoints", .detail = "the trail reaches the posts of "}
+                         .Name(mapPoints->Path())
+                         .Say(fmt::format(" out of turn: {}", fmt::join(outOfTurn, "; "))));
     }
 }
 

@@ -68,15 +68,16 @@ void OfferWall::Describe(Schema<OfferWall>& schema) {
 void OfferWall::Check(Problems& problems) const {
     problems.Require(offerCards.size() >= ITEM_OFFERS, "an offer wall has at least three cards");
     // Only the cards that it deals to are ever turned over.
-    std::vector<std::string> wrong;
+    Problem problem{.field = "offerCards", .detail = "each card is dealt one offer: "};
+    bool isWrong = false;
     for (const OfferCard* card : GetObject().GetComponentsInChildren<OfferCard>(Search::ALL)) {
         const auto count = std::ranges::count(offerCards, card);
-        if (count == 0) wrong.push_back(fmt::format("{} is never dealt one", card->GetObject().Path()));
-        if (count > 1) wrong.push_back(fmt::format("{} is dealt {}", card->GetObject().Path(), count));
+        if (count == 1) continue;
+        problem.Say(isWrong ? "; " : "").Name(card->GetObject().Path());
+        problem.Say(count == 0 ? " is never dealt one" : fmt::format(" is dealt {}", count));
+        isWrong = true;
     }
-    if (!wrong.empty()) {
-        problems.Add(fmt::format("offerCards: each card is dealt one offer: {}", fmt::join(wrong, "; ")));
-    }
+    if (isWrong) problems.Add(std::move(problem));
 }
 
 void OfferWall::OnStart() {

@@ -62,10 +62,13 @@ void SelectedSkinPanel::Check(Problems& problems) const {
                     problems, fmt::format("line {} of \"{}\"", count + 1, skin->description),
                     [&line, code](std::string_view shownIn) { return shownIn == code ? line : std::string(); });
             }
-            problems.Require(count <= boxes.size(),
-                             fmt::format("the {} text of \"{}\" has {} lines, and {} has room for {}",
-                                         Translations::LanguageName(code), skin->description, count,
-                                         descriptionTransform->Path(), boxes.size()));
+            if (count > boxes.size()) {
+                problems.Add(Problem{.kind = ProblemKind::NOT_FITTING,
+                                     .detail = fmt::format("the {} text of \"{}\" has {} lines, and ",
+                                                           Translations::LanguageName(code), skin->description, count)}
+                                 .Name(descriptionTransform->Path())
+                                 .Say(fmt::format(" has room for {}", boxes.size())));
+            }
         }
     }
 }
