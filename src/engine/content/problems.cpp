@@ -64,6 +64,13 @@ Problem ProblemOf(const std::exception& error) {
     return Problem{.detail = error.what()};
 }
 
+// A mistake met in reading a file that extends others, as a skeleton does, is looked for in those too, so that one
+// which the file only inherits is said once, in the file that holds it.
+void NoteExtended(Problem& problem) {
+    if (!problem.inBases.empty() || problem.file != extendingFile) return;
+    for (const std::string& base : extendedFiles) problem.inBases.emplace_back(base, std::nullopt);
+}
+
 const NeededName::Kind TERM_OR_NONE{"term", &IsTerm};
 const NeededName::Kind SOUND_GROUP_OR_NONE{"sound group", &IsSoundGroupOrNone};
 
@@ -75,6 +82,7 @@ void CheckEach(const Value& value, const NeededName::Kind& kind, std::vector<Pro
     if (!value.IsString() || kind.exists(value.As<std::string>())) return;
     lines.push_back(
         value.Mistake(Problem{.kind = ProblemKind::MISSING_NAME, .noun = kind.noun, .name = value.As<std::string>()}));
+    NoteExtended(lines.back());
 }
 
 template <class Work>
@@ -522,9 +530,7 @@ bool Problems::NoteMistake(const ContentError& mistake) {
     if (!mistake.Record().isFollowOn) {
         Problem& noted = current->lines.emplace_back(mistake.Record());
         noted.isOnlyInPart = isOthers;
-        if (noted.inBases.empty() && noted.file == extendingFile) {
-            for (const std::string& base : extendedFiles) noted.inBases.emplace_back(base, std::nullopt);
-        }
+        NoteExtended(noted);
     }
     ++current->mistakesNoted;
     return true;
