@@ -25,6 +25,8 @@ bool isReadingPart = false;
 /// The file being read that extends others, and those, the nearest first.
 std::string extendingFile;
 std::vector<std::string> extendedFiles;
+/// The files of templates that others extend and whose own check stopped at a name that only those give.
+std::set<std::string, std::less<>> partsCheckedInUse;
 
 std::vector<void (*)(Problems&)>& ExtraChecks() {
     static std::vector<void (*)(Problems&)> checks;
@@ -180,9 +182,10 @@ std::map<std::size_t, RuleLine> InBases(const std::vector<Problem>& problems) {
     return rules;
 }
 
-// A template that only others extend, and that is checked only as a part of them.
+// A template that only others extend, or that can be whole only inside them, and so is checked only as a part of them.
 bool IsUncheckedPart(std::string_view file) {
     constexpr std::string_view FOLDER = "templates/", EXTENSION = ".json";
+    if (partsCheckedInUse.contains(file)) return true;
     if (!file.starts_with(FOLDER) || !file.ends_with(EXTENSION)) return false;
     const std::string_view path = file.substr(FOLDER.size(), file.size() - FOLDER.size() - EXTENSION.size());
     return Blueprint::IsBase(path) && Blueprint::IsExtended(path);
@@ -530,6 +533,8 @@ bool Problems::NoteMistake(const ContentError& mistake) {
     if (!mistake.Record().isFollowOn) {
         Problem& noted = current->lines.emplace_back(mistake.Record());
         noted.isOnlyInPart = isOthers;
+        // Its own rules are then left out, and those that extend it check them for it.
+        if (isOthers) partsCheckedInUse.insert(noted.file);
         NoteExtended(noted);
     }
     ++current->mistakesNoted;
@@ -657,12 +662,14 @@ void Problems::CheckFile(const std::string& path) {
         CheckObject(*Builder::FindTemplate(path), "templates/" + path + ".json");
     } catch (const UnknownNameError&) {
         if (!isPart) throw;
+        partsCheckedInUse.insert("templates/" + path + ".json");
     }
 }
 
 std::vector<std::string> Problems::FindAll() {
     Problems problems;
     current = &problems;
+    partsCheckedInUse.clear();
     std::vector<Problem>& lines = problems.lines;
 
     const std::vector<std::string> scenes = ListContent("scenes");
