@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/blueprint.h"
 #include "engine/content/schema.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/animation_reader.h"
@@ -53,10 +54,20 @@ std::string FileOf(std::string_view name) {
     return fmt::format("skeletons/{}.json", name);
 }
 
+/// A skeleton's own file, read once: many skeletons extend the same few, and each is asked for its base again.
+void ReadSkeletonFile(std::string_view name, const std::function<void(const Value&)>& read) {
+    static std::map<std::string, Json, std::less<>> parsed;
+    const std::string file = FileOf(name);
+    auto found = parsed.find(file);
+    if (found == parsed.end()) found = parsed.emplace(file, ParseContentFile(file)).first;
+    const ReadContext context{file};
+    read(Value(found->second, context));
+}
+
 /// The description in a file, laid over those that it extends.
 Json ReadWithAncestors(std::string_view name, int depth = 0) {
     Json merged = Json::object();
-    ReadContentFile(FileOf(name), [&](const Value& file) {
+    ReadSkeletonFile(name, [&](const Value& file) {
         if (const auto parent = file.Find("extends")) {
             if (depth == LONGEST_ANCESTRY) parent->Fail("the skeleton extends itself");
             merged = ReadWithAncestors(parent->As<std::string>(), depth + 1);
@@ -100,7 +111,7 @@ void CheckEverySkeleton(Problems&) {
 std::string BaseOf(std::string_view name, std::vector<std::string>* ownAliases = nullptr,
                    std::vector<std::string>* ownPalettes = nullptr) {
     std::string base;
-    ReadContentFile(FileOf(name), [&](const Value& file) {
+    ReadSkeletonFile(name, [&](const Value& file) {
         if (const auto parent = file.Find("extends")) base = parent->As<std::string>();
         if (!ownAliases) return;
         ForEachIn(file, "aliases", [ownAliases](const std::string& alias, const Value& sprite) {
