@@ -14,10 +14,7 @@ class Unit;
 /// An effect of the pool, by the name of its template's object.
 extern const NeededName::Kind EFFECT;
 
-template <NameLiteral NAME>
-constexpr const char* operator""_effect() {
-    return Needed<EFFECT, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(effect, EFFECT)
 
 /// Copies of one template. A copy returns to the pool by being deactivated.
 class ObjectPool {

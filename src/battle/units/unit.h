@@ -375,9 +375,6 @@ private:
 /// `ShowBlockTick("Block"_tick)`.
 extern const NeededName::Kind TICK;
 
-template <NameLiteral NAME>
-constexpr const char* operator""_tick() {
-    return Needed<TICK, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(tick, TICK)
 
 }  // namespace game

@@ -97,9 +97,6 @@ private:
 /// where it sets it, `animator->SetFlag("IsVisible"_flag, isOn)`, and a transition may name only those.
 extern const NeededName::Kind ANIMATOR_FLAG;
 
-template <NameLiteral NAME>
-constexpr const char* operator""_flag() {
-    return Needed<ANIMATOR_FLAG, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(flag, ANIMATOR_FLAG)
 
 }  // namespace engine

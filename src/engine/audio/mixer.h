@@ -39,14 +39,7 @@ public:
 /// "EffectsWithNoMusic".
 extern const NeededName::Kind MIXER_GROUP, MIXER_SNAPSHOT;
 
-template <NameLiteral NAME>
-constexpr const char* operator""_mixerGroup() {
-    return Needed<MIXER_GROUP, NAME>::Name();
-}
-
-template <NameLiteral NAME>
-constexpr const char* operator""_snapshot() {
-    return Needed<MIXER_SNAPSHOT, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(mixerGroup, MIXER_GROUP)
+ENGINE_NAME_LITERAL(snapshot, MIXER_SNAPSHOT)
 
 }  // namespace engine

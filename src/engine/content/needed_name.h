@@ -78,6 +78,13 @@ struct Needed {
     }
 };
 
+/// Declares the literal "Name"_SUFFIX, which stands for its text and files it as a name of KIND.
+#define ENGINE_NAME_LITERAL(SUFFIX, KIND)            \
+    template <::engine::NameLiteral NAME>            \
+    constexpr const char* operator"" _##SUFFIX() {   \
+        return ::engine::Needed<KIND, NAME>::Name(); \
+    }
+
 /// A series of names that the code makes from a pattern and a range of numbers. It is declared where the name is made,
 /// with the constants that bound the number there, and the content check looks up every name of the range:
 ///
@@ -100,24 +107,9 @@ struct NeededSeries {
 /// of sounds, such as "DrawBow", that plays one of its variants.
 extern const NeededName::Kind TERM, TEMPLATE, SCENE, SOUND;
 
-template <NameLiteral NAME>
-constexpr const char* operator""_term() {
-    return Needed<TERM, NAME>::Name();
-}
-
-template <NameLiteral NAME>
-constexpr const char* operator""_template() {
-    return Needed<TEMPLATE, NAME>::Name();
-}
-
-template <NameLiteral NAME>
-constexpr const char* operator""_scene() {
-    return Needed<SCENE, NAME>::Name();
-}
-
-template <NameLiteral NAME>
-constexpr const char* operator""_sound() {
-    return Needed<SOUND, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(term, TERM)
+ENGINE_NAME_LITERAL(template, TEMPLATE)
+ENGINE_NAME_LITERAL(scene, SCENE)
+ENGINE_NAME_LITERAL(sound, SOUND)
 
 }  // namespace engine

@@ -9,20 +9,9 @@ namespace game {
 /// looks each one up in the skeleton of the kind of unit that wears it.
 extern const NeededName::Kind BOSS_ANIMATION, HERO_ANIMATION, HERO_SKIN;
 
-template <NameLiteral NAME>
-constexpr const char* operator""_bossAnimation() {
-    return Needed<BOSS_ANIMATION, NAME>::Name();
-}
-
-template <NameLiteral NAME>
-constexpr const char* operator""_heroAnimation() {
-    return Needed<HERO_ANIMATION, NAME>::Name();
-}
-
-template <NameLiteral NAME>
-constexpr const char* operator""_heroSkin() {
-    return Needed<HERO_SKIN, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(bossAnimation, BOSS_ANIMATION)
+ENGINE_NAME_LITERAL(heroAnimation, HERO_ANIMATION)
+ENGINE_NAME_LITERAL(heroSkin, HERO_SKIN)
 
 /// The last level. The enemy's statue breaks open, the boss comes out, and felling it starts the finale.
 class GiantBossLevel : public Level {

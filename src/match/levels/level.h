@@ -176,9 +176,6 @@ private:
 /// `ShowTutorialMessage("tip_poison"_message)`.
 extern const NeededName::Kind MESSAGE;
 
-template <NameLiteral NAME>
-constexpr const char* operator""_message() {
-    return Needed<MESSAGE, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(message, MESSAGE)
 
 }  // namespace game

@@ -28,14 +28,7 @@ private:
 /// `GamesPanel::Open("achievements"_gamesTitle)`.
 extern const engine::NeededName::Kind GAMES_TITLE, GAMES_ROW;
 
-template <engine::NameLiteral NAME>
-constexpr const char* operator""_gamesTitle() {
-    return engine::Needed<GAMES_TITLE, NAME>::Name();
-}
-
-template <engine::NameLiteral NAME>
-constexpr const char* operator""_gamesRow() {
-    return engine::Needed<GAMES_ROW, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(gamesTitle, GAMES_TITLE)
+ENGINE_NAME_LITERAL(gamesRow, GAMES_ROW)
 
 }  // namespace platform

@@ -35,9 +35,6 @@ private:
 /// A term that the code shows as a line of notice: `HostNotice::Show(Translations::Get("games_signed_in"_notice))`.
 extern const engine::NeededName::Kind NOTICE;
 
-template <engine::NameLiteral NAME>
-constexpr const char* operator""_notice() {
-    return engine::Needed<NOTICE, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(notice, NOTICE)
 
 }  // namespace platform

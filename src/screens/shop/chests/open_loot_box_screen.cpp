@@ -19,10 +19,7 @@ constexpr float SHAKE_SECONDS = 1;
 /// in the skeleton that the screen's chest wears.
 const NeededName::Kind CHEST_ANIMATION{"animation of the chest", nullptr};
 
-template <NameLiteral NAME>
-constexpr const char* operator""_chestAnimation() {
-    return Needed<CHEST_ANIMATION, NAME>::Name();
-}
+ENGINE_NAME_LITERAL(chestAnimation, CHEST_ANIMATION)
 
 }  // namespace
 
