@@ -477,6 +477,16 @@ void Problems::RequireSoundGroup(std::string_view group) {
     RequireName(IsSoundGroupOrNone(group), SOUND.noun, group);
 }
 
+std::string Problems::SayEachOnce(const std::vector<std::pair<std::string, std::vector<std::string>>>& entriesOf) {
+    std::vector<std::string> wrong;
+    for (const auto& [thing, entries] : entriesOf) {
+        if (entries.empty()) wrong.push_back(fmt::format("{} has none", thing));
+        if (entries.size() > 1)
+            wrong.push_back(fmt::format("{} has {}, {}", thing, entries.size(), fmt::join(entries, " and ")));
+    }
+    return fmt::format("{}", fmt::join(wrong, "; "));
+}
+
 void Problems::CheckTerms(const Value& value) {
     CheckNames(value, TERM_OR_NONE);
 }

@@ -33,6 +33,11 @@ public:
     void RequireTerm(std::string_view term);
     void RequireSoundGroup(std::string_view group);
 
+    /// For a table whose entries each stand for one thing: each thing, with the entries that stand for it, such as
+    /// "levels[0]". Says what is wrong, "GoldRush has none; OpenLists has 2, levels[0] and levels[1]", or nothing when
+    /// each thing stands once.
+    static std::string SayEachOnce(const std::vector<std::pair<std::string, std::vector<std::string>>>& entriesOf);
+
     /// Look up a text or a list of texts as it is read; they do nothing outside the content check.
     static void CheckTerms(const Value& value);
     static void CheckSoundGroups(const Value& value);

@@ -90,20 +90,16 @@ void TournamentData::CheckBracketContent(Problems& problems, const std::vector<L
     }
     // The rounds are drawn from the entries, so a level given twice may be played twice in one bracket, and one that
     // has no entry is never played.
-    std::vector<std::string> wrong;
+    std::vector<std::pair<std::string, std::vector<std::string>>> entriesOf;
     for (const std::string& name : ListContent("templates/Levels/Tournament")) {
         if (Blueprint::IsBase(name)) continue;
-        std::vector<std::string> entries;
+        std::vector<std::string>& entries = entriesOf.emplace_back(name, std::vector<std::string>()).second;
         for (std::size_t i = 0; i < levels.size(); ++i) {
             if (levels[i].levelName == name) entries.push_back(fmt::format("levels[{}]", i));
         }
-        if (entries.empty()) wrong.push_back(fmt::format("{} has none", name));
-        if (entries.size() > 1)
-            wrong.push_back(fmt::format("{} has {}, {}", name, entries.size(), fmt::join(entries, " and ")));
     }
-    if (!wrong.empty()) {
-        problems.Add(fmt::format("levels: each tournament level has one entry: {}", fmt::join(wrong, "; ")));
-    }
+    if (const std::string wrong = Problems::SayEachOnce(entriesOf); !wrong.empty())
+        problems.Add(Problem{.field = "levels", .detail = "each tournament level has one entry: " + wrong});
     const Personas personas = LoadPersonalities();
     problems.Require(Entrants(personas).CanFillABracket(),
                      "a bracket needs 2 TOP, 4 MID and 2 BOTTOM named personas, and 7 fillers");

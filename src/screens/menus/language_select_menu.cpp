@@ -51,13 +51,16 @@ void LanguageSelectMenu::Check(Problems& problems) const {
     // A misspelt code is named where it stands.
     const auto isKnown = [](const LanguageData& flag) { return IsLanguage(flag.languageIdentifier); };
     if (!std::ranges::all_of(flags, isKnown)) return;
-    std::vector<std::string> wrong;
+    std::vector<std::pair<std::string, std::vector<std::string>>> cardsOf;
     for (std::string_view code : Translations::LanguageCodes()) {
-        const auto cards = std::ranges::count(flags, code, &LanguageData::languageIdentifier);
-        if (cards == 0) wrong.push_back(fmt::format("\"{}\" has none", code));
-        if (cards > 1) wrong.push_back(fmt::format("\"{}\" has {}", code, cards));
+        std::vector<std::string>& cards =
+            cardsOf.emplace_back(fmt::format("\"{}\"", code), std::vector<std::string>()).second;
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            if (flags[i].languageIdentifier == code) cards.push_back(fmt::format("flags[{}]", i));
+        }
     }
-    if (!wrong.empty()) problems.Add(fmt::format("flags: each language has one card: {}", fmt::join(wrong, "; ")));
+    if (const std::string wrong = Problems::SayEachOnce(cardsOf); !wrong.empty())
+        problems.Add(Problem{.field = "flags", .detail = "each language has one card: " + wrong});
 }
 
 void LanguageSelectMenu::Load() {

@@ -35,13 +35,15 @@ void ProfileDisplayPicture::Check(Problems& problems) const {
     // A misspelt name is named where it stands.
     const auto isKnown = [](const AvatarProfile& entry) { return AVATAR.exists(entry.name); };
     if (!std::ranges::all_of(avatars, isKnown)) return;
-    std::vector<std::string> wrong;
+    std::vector<std::pair<std::string, std::vector<std::string>>> portraitsOf;
     for (std::string_view name : TournamentData::AvatarNames()) {
-        const auto portraits = std::ranges::count(avatars, name, &AvatarProfile::name);
-        if (portraits == 0) wrong.push_back(fmt::format("{} has none", name));
-        if (portraits > 1) wrong.push_back(fmt::format("{} has {}", name, portraits));
+        std::vector<std::string>& portraits = portraitsOf.emplace_back(name, std::vector<std::string>()).second;
+        for (std::size_t i = 0; i < avatars.size(); ++i) {
+            if (avatars[i].name == name) portraits.push_back(fmt::format("avatars[{}]", i));
+        }
     }
-    if (!wrong.empty()) problems.Add(fmt::format("avatars: each avatar has one portrait: {}", fmt::join(wrong, "; ")));
+    if (const std::string wrong = Problems::SayEachOnce(portraitsOf); !wrong.empty())
+        problems.Add(Problem{.field = "avatars", .detail = "each avatar has one portrait: " + wrong});
 }
 
 void ProfileDisplayPicture::OnEnable() {
